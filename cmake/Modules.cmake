@@ -1,0 +1,24 @@
+# encerrado_module(<target> DIR <folder> [DEPS ...])
+# A static library made of every source file of a folder (and its subfolders),
+# so that adding a class pair needs no edit of a shared list.
+function(encerrado_module target)
+  cmake_parse_arguments(M "" "DIR" "DEPS" ${ARGN})
+  file(GLOB_RECURSE sources CONFIGURE_DEPENDS "${M_DIR}/*.cpp")
+  add_library(${target} STATIC ${sources})
+  target_include_directories(${target} PUBLIC "${CMAKE_SOURCE_DIR}")
+  target_link_libraries(${target} PUBLIC ${M_DEPS})
+endfunction()
+
+# encerrado_tests(<target> DIR <folder> [DEPS ...])
+# One test binary per folder of tests; each GoogleTest case becomes a CTest test.
+function(encerrado_tests target)
+  cmake_parse_arguments(T "" "DIR" "DEPS" ${ARGN})
+  file(GLOB_RECURSE sources CONFIGURE_DEPENDS "${T_DIR}/*.cpp")
+  if(NOT sources)
+    return()
+  endif()
+  add_executable(${target} ${sources})
+  target_link_libraries(${target} PRIVATE test_support ${T_DEPS} GTest::gtest GTest::gtest_main)
+  gtest_discover_tests(${target} WORKING_DIRECTORY "${CMAKE_SOURCE_DIR}" DISCOVERY_TIMEOUT 60
+    PROPERTIES ENVIRONMENT "ENCERRADO_ASSETS=${CMAKE_SOURCE_DIR}/assets")
+endfunction()

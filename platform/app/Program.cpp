@@ -1,0 +1,96 @@
+#include "platform/app/Program.h"
+
+#include <chrono>
+#include <cstdio>
+#include <cstdlib>
+#include <thread>
+
+#include "platform/app/CommandLine.h"
+#include "platform/app/Script.h"
+#include "platform/core/Engine.h"
+#include "platform/core/Log.h"
+#include "platform/core/SceneManager.h"
+
+#ifndef ENCERRADO_ASSETS_DIR
+#define ENCERRADO_ASSETS_DIR "assets"
+#endif
+
+namespace platform {
+
+int Program::main(int argc, char** argv, const Setup& setup) {
+    std::vector<std::string> args(argv + 1, argv + argc);
+    return run(args, setup);
+}
+
+int Program::run(const std::vector<std::string>& args, const Setup& setup) {
+    std::string problem;
+    const CommandLine cl = CommandLine::parse(args, problem);
+    if (!problem.empty()) {
+        std::fprintf(stderr, "encerrado: %s\n%s", problem.c_str(), CommandLine::usage());
+        return 2;
+    }
+    if (cl.help) {
+        std::fputs(CommandLine::usage(), stdout);
+        return 0;
+    }
+
+    std::filesystem::path assets = ENCERRADO_ASSETS_DIR;
+    if (const char* env = std::getenv("ENCERRADO_ASSETS"); env && *env) assets = env;
+    if (cl.assets) assets = *cl.assets;
+
+    std::vector<std::string> errors;
+    auto project = Project::load(assets / "project.json", errors);
+    if (!project) {
+        for (auto& e : errors) std::fprintf(stderr, "encerrado: %s\n", e.c_str());
+        return 1;
+    }
+
+    EngineOptions options;
+    options.assets = assets;
+    options.seed = cl.seed;
+    options.headless = cl.headless;
+    Engine engine(options);
+    engine.setProject(std::move(*project));
+    Script& script = engine.addSubsystem<Script>();
+    if (setup) setup(engine, cl);
+
+    if (cl.script) {
+        std::vector<std::string> warnings;
+        if (!script.load(*cl.script, errors, warnings)) {
+            for (auto& e : errors) std::fprintf(stderr, "encerrado: %s\n", e.c_str());
+            return 2;
+        }
+        for (auto& w : warnings) Log::warning(w);
+    }
+
+    const bool loaded = cl.scene ? engine.scenes().loadNow(*cl.scene) : engine.scenes().loadNow(0);
+    if (!loaded) {
+        std::fprintf(stderr, "encerrado: the first scene could not be loaded\n");
+        return 1;
+    }
+
+    // Without a window every frame has the same length; with one, frames
+    // follow the clock (the window presents at the display's rate).
+    const bool fixedFrames = engine.options().headless;
+    const double dt = cl.dt.value_or(1.0 / 60.0);
+    long long frames = 0;
+    auto last = std::chrono::steady_clock::now();
+    while (!engine.quitRequested()) {
+        if (cl.frames && frames >= *cl.frames) break;
+        if (cl.seconds && engine.time().now() >= *cl.seconds - 1e-9) break;
+        if (fixedFrames) {
+            engine.runFrame(dt);
+        } else {
+            // Paced to about 60 frames a second when nothing else waits for the display.
+            std::this_thread::sleep_until(last + std::chrono::microseconds(16'667));
+            const auto now = std::chrono::steady_clock::now();
+            const double elapsed = std::chrono::duration<double>(now - last).count();
+            last = now;
+            engine.runFrame(cl.dt ? dt : elapsed, !cl.dt);
+        }
+        ++frames;
+    }
+    return 0;
+}
+
+}  // namespace platform

@@ -1,0 +1,124 @@
+#include "platform/core/SceneObject.h"
+
+#include "platform/core/Component.h"
+#include "platform/core/Engine.h"
+#include "platform/core/Lifecycle.h"
+#include "platform/core/Log.h"
+
+namespace platform {
+
+SceneObject::SceneObject(Engine& engine, std::string name) : engine_(engine), name_(std::move(name)) {}
+
+SceneObject::~SceneObject() {
+    while (!components_.empty()) components_.pop_back();
+}
+
+Scene* SceneObject::scene() const {
+    const SceneObject* o = this;
+    while (o->transform_.parent()) o = &o->transform_.parent()->object();
+    return o->scene_;
+}
+
+SceneObject* SceneObject::parent() const { return transform_.parent() ? &transform_.parent()->object() : nullptr; }
+
+void SceneObject::setLayer(int layer) {
+    if (layer < 0 || layer >= Project::layerCount) {
+        Log::warning("layer " + std::to_string(layer) + " out of range on '" + name_ + "'");
+        return;
+    }
+    layer_ = layer;
+}
+
+bool SceneObject::activeInHierarchy() const {
+    const SceneObject* o = this;
+    for (;;) {
+        if (o->destroyed_ || !o->activeSelf_) return false;
+        if (!o->transform_.parent()) return o->scene_ != nullptr;
+        o = &o->transform_.parent()->object();
+    }
+}
+
+void SceneObject::setActive(bool active) {
+    if (activeSelf_ == active) return;
+    const bool was = activeInHierarchy();
+    activeSelf_ = active;
+    const bool now = activeInHierarchy();
+    if (was == now) return;
+    if (now) Lifecycle::activateTree(*this);
+    else Lifecycle::deactivateTree(*this);
+}
+
+void SceneObject::parentChanged(bool wasActive, bool wasRoot, Scene* oldScene) {
+    const bool isRoot = transform_.parent() == nullptr;
+    if (wasRoot && !isRoot && oldScene) oldScene->removeRoot(this);
+    if (!wasRoot && isRoot) {
+        scene_ = oldScene;
+        if (oldScene) oldScene->addRoot(this);
+    }
+    const bool now = activeInHierarchy();
+    if (wasActive == now) return;
+    if (now) Lifecycle::activateTree(*this);
+    else Lifecycle::deactivateTree(*this);
+}
+
+int SceneObject::rootIndex() const {
+    Scene* s = scene();
+    return s ? s->indexOf(this) : -1;
+}
+
+std::string SceneObject::path() const {
+    std::string p = name_;
+    for (const SceneObject* o = parent(); o; o = o->parent()) p = o->name_ + "/" + p;
+    return p;
+}
+
+void SceneObject::markPersistent() {
+    if (transform_.parent()) {
+        Log::warning("'" + path() + "' is not a root object and cannot be kept across scene loads");
+        return;
+    }
+    if (destroyed_ || (scene_ && scene_->isPersistent())) return;
+    engine_.moveToPersistent(*this);
+}
+
+bool SceneObject::isPersistent() const {
+    Scene* s = scene();
+    return s && s->isPersistent();
+}
+
+bool SceneObject::isGone(const Component& c) { return c.isDestroyed(); }
+
+Component* SceneObject::addComponent(const ComponentClass& type) {
+    auto owned = type.make();
+    Component* raw = owned.get();
+    attach(std::move(owned), &type);
+    return raw;
+}
+
+void SceneObject::attach(std::unique_ptr<Component> component, const ComponentClass* type, bool runHooks) {
+    Component* raw = component.get();
+    raw->object_ = this;
+    raw->class_ = type ? type : ClassRegistry::global().find(std::type_index(typeid(*raw)));
+    components_.push_back(std::move(component));
+    if (runHooks && activeInHierarchy()) Lifecycle::bringUp(*raw);
+}
+
+void SceneObject::detach(Component& component) {
+    for (auto it = components_.begin(); it != components_.end(); ++it)
+        if (it->get() == &component) {
+            components_.erase(it);
+            return;
+        }
+}
+
+void SceneObject::markDestroyed() {
+    destroyed_ = true;
+    for (auto& c : components_) {
+        c->stopAllRoutines();
+        c->cancelAllCalls();
+        c->destroyed_ = true;
+    }
+    for (Transform* child : transform_.children()) child->object().markDestroyed();
+}
+
+}  // namespace platform

@@ -3,6 +3,7 @@
 #include <algorithm>
 
 #include "platform/core/Component.h"
+#include "platform/core/Image.h"
 #include "platform/core/Lifecycle.h"
 #include "platform/core/Log.h"
 #include "platform/core/SceneManager.h"
@@ -30,7 +31,12 @@ Engine::Engine(EngineOptions options)
       assets_(options_.assets),
       routines_(time_),
       delayedCalls_(time_),
-      scenes_(std::make_unique<SceneManager>(*this)) {}
+      scenes_(std::make_unique<SceneManager>(*this)) {
+    if (!AssetStore::hasLoader<Image>())
+        AssetStore::registerLoader<Image>([](const std::filesystem::path& file, std::string& error) {
+            return std::static_pointer_cast<void>(Image::load(file, error));
+        });
+}
 
 Engine::~Engine() {
     // Scene objects go first (their hooks may still reach subsystems), then subsystems.

@@ -7,6 +7,7 @@
 
 #include "platform/app/CommandLine.h"
 #include "platform/app/Script.h"
+#include "platform/core/DataFolder.h"
 #include "platform/core/Engine.h"
 #include "platform/core/Log.h"
 #include "platform/core/SceneManager.h"
@@ -44,6 +45,11 @@ int Program::run(const std::vector<std::string>& args, const Setup& setup) {
         for (auto& e : errors) std::fprintf(stderr, "encerrado: %s\n", e.c_str());
         return 1;
     }
+
+    // The data folder: the command line, else the environment; the services
+    // module falls back to the system's preference path.
+    if (const char* env = std::getenv("ENCERRADO_DATA_DIR"); env && *env) DataFolder::set(env);
+    if (cl.dataDir) DataFolder::set(*cl.dataDir);
 
     EngineOptions options;
     options.assets = assets;

@@ -178,6 +178,16 @@ void Engine::runFrame(double seconds, bool measured) {
     if (seconds < 0) seconds = 0;
     if (measured && seconds > options_.maxFrameTime) seconds = options_.maxFrameTime;
     inFrame_ = true;
+    if (suspended_) {
+        forEachSubsystem([](Subsystem& s) { s.readInput(); });
+        input_.beginFrame();
+        overlay_.clear();
+        forEachSubsystem([](Subsystem& s) { s.render(); });
+        forEachSubsystem([](Subsystem& s) { s.frameRendered(); });
+        forEachSubsystem([](Subsystem& s) { s.frameEnded(); });
+        inFrame_ = false;
+        return;
+    }
     time_.beginFrame(GameTime::toTicks(seconds));
 
     // 1. Input.
@@ -212,6 +222,7 @@ void Engine::runFrame(double seconds, bool measured) {
     // 8. Late frame calls.
     callFrameHook(Lifecycle::Hook::LateFrame);
     // 9. Render.
+    overlay_.clear();
     forEachSubsystem([](Subsystem& s) { s.render(); });
     // 10. End of the frame.
     forEachSubsystem([](Subsystem& s) { s.frameRendered(); });

@@ -15,6 +15,7 @@
 #include "platform/core/GameTime.h"
 #include "platform/core/Input.h"
 #include "platform/core/Lifecycle.h"
+#include "platform/core/Overlay.h"
 #include "platform/core/Project.h"
 #include "platform/core/Random.h"
 #include "platform/core/RoutineScheduler.h"
@@ -51,6 +52,7 @@ public:
     const GameTime& time() const { return time_; }
     Random& random() { return random_; }
     Input& input() { return input_; }
+    Overlay& overlay() { return overlay_; }
     AssetStore& assets() { return assets_; }
     const Project& project() const { return project_; }
     void setProject(Project project) { project_ = std::move(project); }
@@ -78,6 +80,10 @@ public:
     // taken as given (headless runs and tests).
     void runFrame(double seconds, bool measured = false);
     bool inFrame() const { return inFrame_; }
+    // While suspended (an advertisement over the game) a frame reads input
+    // and renders, and nothing else: no game time passes, no hook or routine runs.
+    void setSuspended(bool suspended) { suspended_ = suspended; }
+    bool suspended() const { return suspended_; }
     void requestQuit() { quit_ = true; }
     bool quitRequested() const { return quit_; }
 
@@ -135,6 +141,7 @@ private:
     GameTime time_;
     Random random_;
     Input input_;
+    Overlay overlay_;
     AssetStore assets_;
     Project project_;
     RoutineScheduler routines_;
@@ -151,6 +158,7 @@ private:
     std::vector<Component*> destroyedComponents_;
     bool inFrame_ = false;
     bool quit_ = false;
+    bool suspended_ = false;
 };
 
 }  // namespace platform

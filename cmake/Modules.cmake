@@ -18,7 +18,7 @@ function(encerrado_tests target)
     return()
   endif()
   add_executable(${target} ${sources})
-  target_link_libraries(${target} PRIVATE test_support ${T_DEPS} GTest::gtest GTest::gtest_main)
+  target_link_libraries(${target} PRIVATE test_support ${T_DEPS} GTest::gmock GTest::gtest GTest::gtest_main)
   gtest_discover_tests(${target} WORKING_DIRECTORY "${CMAKE_SOURCE_DIR}" DISCOVERY_TIMEOUT 60
     PROPERTIES ENVIRONMENT "ENCERRADO_ASSETS=${CMAKE_SOURCE_DIR}/assets")
 endfunction()

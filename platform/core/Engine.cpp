@@ -17,7 +17,7 @@ void preorder(SceneObject& o, std::vector<SceneObject*>& out) {
 }
 
 void visitTree(SceneObject& o, const std::function<void(SceneObject&)>& visit, bool includeInactive) {
-    if (!includeInactive && !o.activeInHierarchy()) return;
+    if (o.isDestroyed() || (!includeInactive && !o.activeInHierarchy())) return;
     visit(o);
     // Index loop: a visitor may add children.
     for (size_t i = 0; i < o.transform().children().size(); ++i)

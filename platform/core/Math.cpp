@@ -53,6 +53,12 @@ vec3 slerp(const vec3& a, const vec3& b, float t) {
     const float angle = std::acos(glm::clamp(glm::dot(na, nb), -1.0f, 1.0f));
     const float length = la + (lb - la) * t;
     if (angle < 1e-4f) return glm::normalize(lerp(na, nb, t)) * length;
+    if (angle > glm::pi<float>() - 1e-4f) {
+        // Opposite directions: turn about any axis square to them.
+        vec3 axis = glm::cross(na, std::abs(na.y) < 0.9f ? up : right);
+        axis = glm::normalize(axis);
+        return glm::angleAxis(angle * t, axis) * na * length;
+    }
     const float s = std::sin(angle);
     const vec3 dir = na * (std::sin((1 - t) * angle) / s) + nb * (std::sin(t * angle) / s);
     return dir * length;

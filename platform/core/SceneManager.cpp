@@ -128,7 +128,8 @@ bool SceneManager::loadFileNow(const std::filesystem::path& file, std::string na
 
 bool SceneManager::loadDataNow(const Json& data, std::string name) {
     const int index = engine_.project().sceneIndex(name);
-    return apply(loader_.prepare(data, "(" + name + ")", std::move(name), index));
+    const std::string label = "(" + name + ")";
+    return apply(loader_.prepare(data, label, std::move(name), index));
 }
 
 void SceneManager::onSceneLoaded(const std::shared_ptr<bool>& ownerAlive, std::function<void(Scene&)> listener) {

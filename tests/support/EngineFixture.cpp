@@ -30,6 +30,15 @@ EngineFixture::~EngineFixture() {
     platform::Log::setQuiet(false);
 }
 
+void EngineFixture::useTestAssets() {
+    const std::filesystem::path dir = std::filesystem::path(ENCERRADO_TEST_DATA) / "assets";
+    engine_->assets().setRoot(dir);
+    std::vector<std::string> errors;
+    auto project = platform::Project::load(dir / "project.json", errors);
+    for (auto& e : errors) ADD_FAILURE() << e;
+    if (project) engine_->setProject(std::move(*project));
+}
+
 void EngineFixture::loadScene(const std::string& json, const std::string& name) {
     std::vector<std::string> errors;
     auto data = platform::JsonFile::parse(json, "(test scene)", errors);

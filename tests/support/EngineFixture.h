@@ -45,6 +45,8 @@ protected:
     }
 
     static std::string assetsDir();
+    // The small assets folder of the tests (tests/data/assets), with its own project.
+    void useTestAssets();
 
 private:
     platform::Log::Capture log_;

@@ -7,6 +7,7 @@
 #include <iterator>
 
 #include "platform/core/DataFolder.h"
+#include "platform/core/Log.h"
 
 namespace pruebas_flow {
 
@@ -21,6 +22,8 @@ const std::filesystem::path& CarpetaDatosPrueba::carpeta() {
 }
 
 void CarpetaDatosPrueba::SetUp() {
+    // The store's lines are read through captures, not on the terminal.
+    platform::Log::setQuiet(true);
     std::filesystem::remove_all(carpeta());
     std::filesystem::create_directories(carpeta());
 }
@@ -28,6 +31,7 @@ void CarpetaDatosPrueba::SetUp() {
 void CarpetaDatosPrueba::TearDownTestSuite() {
     std::error_code ec;
     std::filesystem::remove_all(carpeta(), ec);
+    platform::Log::setQuiet(false);
 }
 
 Bytes CarpetaDatosPrueba::leer(const std::filesystem::path& ruta) {

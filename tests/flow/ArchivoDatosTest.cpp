@@ -169,19 +169,25 @@ TEST_F(ArchivoDatosValores, AValueThatCannotBeStoredKeepsTheOldFile) {
 class ArchivoDatosClaves : public CarpetaDatosPrueba {};
 
 const std::vector<std::string> clavesInvalidas = {
-    "", std::string(65, 'a'), ".", "..", "../fuera", "a/b", "/tmp/x", "a.b", "a b", "a\\b", "clave\n", "ñ",
+    "", std::string(65, 'a'), ".", "..", "../fuera", "a/b", "a.b", "a b", "a\\b", "clave\n", "ñ",
     std::string("a\0b", 3), "*", "~"};
 
 TEST_F(ArchivoDatosClaves, AKeyOutsideTheAllowedSetSavesNothing) {
+    // Keys that would name files outside the folder.
     const std::filesystem::path fuera = carpeta().parent_path() / "fuera.dat";
+    const std::filesystem::path absoluta = carpeta().parent_path() / "absoluta";
     std::filesystem::remove(fuera);
-    for (const std::string& clave : clavesInvalidas) {
+    std::filesystem::remove(absoluta.string() + ".dat");
+    std::vector<std::string> claves = clavesInvalidas;
+    claves.push_back(absoluta.string());
+    for (const std::string& clave : claves) {
         SCOPED_TRACE(clave);
         ArchivoDatos::GuardarInt(clave, 1);
         ArchivoDatos::GuardarString(clave, "x");
         EXPECT_TRUE(nombres().empty());
     }
     EXPECT_FALSE(std::filesystem::exists(fuera));
+    EXPECT_FALSE(std::filesystem::exists(absoluta.string() + ".dat"));
 }
 
 TEST_F(ArchivoDatosClaves, AKeyOutsideTheAllowedSetReadsAsMissing) {

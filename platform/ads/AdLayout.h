@@ -25,7 +25,8 @@ public:
 
     // The card's close control, at the window's top right.
     static Rect closeControl(vec2 view);
-    // The banner's strip; "BANNER" is 320 by 50 and "SMART" the window's width.
+    // The banner's strip, centred: "BANNER" is 320 by 50; "SMART" is the
+    // window's width and 50 high (90 in a window taller than 720).
     static Rect banner(vec2 view, std::string_view size, int positionCode);
 
     static void drawCard(std::vector<OverlayQuad>& out, vec2 view, AdUnit unit);

@@ -118,9 +118,10 @@ void AdService::showInterstitial(const std::string& placement) {
     interstitialLoaded_ = false;  // shown or failed, this one is spent
     const AdShowOutcome outcome = script_.takeShow(AdUnit::Interstitial);
     if (!outcome.shows) return fail(outcome.error);
-    putCardUp(AdUnit::Interstitial, placement, outcome);
+    // Queued before the card goes up: a pause listener may close it at once.
     queueNextFrame([this] { events_.interstitialAdOpened.raise(); });
     queueNextFrame([this] { events_.interstitialAdShowSucceeded.raise(); });
+    putCardUp(AdUnit::Interstitial, placement, outcome);
 }
 
 bool AdService::isRewardedVideoAvailable() {
@@ -143,9 +144,9 @@ void AdService::showRewardedVideo(const std::string& placement) {
         loadRewardedVideo();
         return;
     }
-    putCardUp(AdUnit::RewardedVideo, placement, outcome);
     queueNextFrame([this] { events_.rewardedVideoAdOpened.raise(); });
     queueNextFrame([this] { events_.rewardedVideoAdStarted.raise(); });
+    putCardUp(AdUnit::RewardedVideo, placement, outcome);
 }
 
 void AdService::notifyPause(bool paused) {

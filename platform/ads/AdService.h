@@ -40,7 +40,7 @@ namespace platform {
 // a test closes it. A banner is a strip at the top or bottom of the window.
 class AdService : public Subsystem {
 public:
-    AdService(Engine& engine, AdConfiguration configuration = {});
+    explicit AdService(Engine& engine, AdConfiguration configuration = {});
 
     // The installation's application key and placement names (never logged).
     const AdConfiguration& configuration() const { return configuration_; }
@@ -49,8 +49,9 @@ public:
     // Starts the named ad units ("banner", "interstitial", "rewardedvideo").
     // A unit starts once per run; initialising it again changes nothing.
     void initialise(const std::string& appKey, const std::vector<std::string>& adUnits);
-    // Size "BANNER" or "SMART"; position code 1 top, 2 bottom. Replaces any
-    // banner on screen; exactly one of loaded and load failed follows.
+    // Size "BANNER" or "SMART"; position code 1 top, 2 bottom (anything else
+    // fails). Replaces any banner on screen; exactly one of loaded and load
+    // failed follows.
     void loadBanner(const std::string& size, int positionCode, const std::string& placement);
     // Removes the banner on screen, or the one being loaded (its answer still
     // comes, but it is not shown).

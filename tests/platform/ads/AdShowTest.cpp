@@ -162,6 +162,17 @@ TEST_F(AdShows, PauseListenersHearTheAdCoverAndUncoverTheGame) {
     EXPECT_THAT(heard, ElementsAre(true, false)) << "a dropped listener was told";
 }
 
+TEST_F(AdShows, ACardClosedByAPauseListenerStillReportsInOrder) {
+    auto closer = ads().addPauseListener([&](bool paused) {
+        if (paused) ads().closeAd();
+    });
+    ads().showInterstitial("i");
+    EXPECT_FALSE(engine().suspended());
+    step();
+    EXPECT_THAT(events.names(),
+                ElementsAre("interstitialAdOpened", "interstitialAdShowSucceeded", "interstitialAdClosed"));
+}
+
 TEST_F(AdShows, ClicksOnTheAdAndTheBannerAreReported) {
     EXPECT_FALSE(ads().clickAd()) << "a click with no ad up";
     EXPECT_FALSE(ads().clickBanner()) << "a click with no banner";

@@ -1,3 +1,4 @@
+#include "platform/animation/AnimationModule.h"
 #include "platform/app/CommandLine.h"
 #include "platform/app/Program.h"
 #include "platform/core/Engine.h"
@@ -7,6 +8,7 @@ namespace {
 
 // Every module adds its subsystems and component classes here.
 void setupModules(platform::Engine& engine, const platform::CommandLine& commandLine) {
+    platform::installAnimation(engine);
     if (!engine.options().headless) {
         platform::Log::info("this build has no window yet: running without one");
     }

@@ -205,12 +205,12 @@ void readTrack(Reader& r, const Json& j, const std::string& where, AnimationClip
         }
         if (clip.length >= 0 && key.time > clip.length) {
             r.error(Reader::at(kw, "t"), "time " + t->dump() + " is past the clip's length " +
-                                             Json(clip.length).dump());
+                                             Reader::number(clip.length));
             ok = false;
         }
         if (!track.keys.empty() && key.time < track.keys.back().time) {
             r.error(Reader::at(kw, "t"), "keys must be in time order (" + t->dump() + " comes after " +
-                                             Json(track.keys.back().time).dump() + ")");
+                                             Reader::number(track.keys.back().time) + ")");
             ok = false;
         }
         int keyWidth = 0;
@@ -218,12 +218,14 @@ void readTrack(Reader& r, const Json& j, const std::string& where, AnimationClip
             ok = false;
             continue;
         }
-        if (width >= 0 && keyWidth != width) {
+        // Three and four numbers mix: a colour with and without its alpha.
+        const bool colourMix = width >= 3 && keyWidth >= 3;
+        if (width >= 0 && keyWidth != width && !colourMix) {
             r.error(Reader::at(kw, "value"), "gives " + std::to_string(keyWidth) +
                                                  " numbers where the track's first key gave " + std::to_string(width));
             ok = false;
         }
-        if (width < 0) width = keyWidth;
+        width = std::max(width, keyWidth);
         track.keys.push_back(key);
     }
     track.width = width < 0 ? 0 : width;
@@ -241,7 +243,7 @@ void readEvent(Reader& r, const Json& j, const std::string& where, AnimationClip
     }
     bool ok = r.readNonNegative(*t, Reader::at(where, "t"), event.time);
     if (ok && clip.length >= 0 && event.time > clip.length) {
-        r.error(Reader::at(where, "t"), "time " + t->dump() + " is past the clip's length " + Json(clip.length).dump());
+        r.error(Reader::at(where, "t"), "time " + t->dump() + " is past the clip's length " + Reader::number(clip.length));
         ok = false;
     }
     ok = r.readName(*method, Reader::at(where, "method"), event.method) && ok;

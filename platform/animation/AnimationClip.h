@@ -32,7 +32,8 @@ namespace platform {
 // Key values: position and scale [x, y, z]; rotation [x, y, z] in Euler
 // degrees (about Z, then X, then Y) or {"x", "y", "z", "w"}, a quaternion;
 // active true or false; a property a number, an array of 2 to 4 numbers or a
-// colour "#rrggbb" / "#rrggbbaa" (an array of 3 numbers gives a colour alpha 1).
+// colour "#rrggbb" / "#rrggbbaa" (an array of 3 numbers gives a colour alpha 1);
+// the keys of a track give the same count of numbers, except that 3 and 4 mix.
 // Rotations turn along the shorter arc between two keys, so a turn of 180
 // degrees or more needs keys in between. Two keys at the same time make a jump.
 class AnimationClip {
@@ -53,7 +54,7 @@ public:
         Channel channel = Channel::Position;
         std::string component;  // property tracks only
         std::string property;   // property tracks only
-        int width = 3;          // numbers each key gave (property tracks)
+        int width = 3;          // numbers the keys gave, the most of them (property tracks)
         Interpolation interpolation = Interpolation::Linear;
         std::vector<Key> keys;
     };

@@ -2,6 +2,7 @@
 
 #include <cmath>
 #include <limits>
+#include <sstream>
 
 #include "platform/core/FieldCodec.h"
 
@@ -24,6 +25,12 @@ std::string AnimationFileReader::summary(const std::vector<std::string>& problem
     if (problems.size() > shownInSummary)
         out += "; and " + std::to_string(problems.size() - shownInSummary) + " more problems";
     return out;
+}
+
+std::string AnimationFileReader::number(double value) {
+    std::ostringstream out;
+    out << value;
+    return out.str();
 }
 
 std::string AnimationFileReader::at(const std::string& where, std::string_view key) {

@@ -26,6 +26,8 @@ public:
     // Problems in one line, the first few of them.
     static std::string summary(const std::vector<std::string>& problems);
 
+    // A number as people write it: 1, 0.25.
+    static std::string number(double value);
     static std::string at(const std::string& where, std::string_view key);
     static std::string at(const std::string& where, size_t index);
 

@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <cmath>
 
+#include "platform/animation/AnimationFileReader.h"
 #include "platform/animation/AnimationSystem.h"
 #include "platform/core/Engine.h"
 #include "platform/core/Log.h"
@@ -181,7 +182,7 @@ std::vector<std::string> Animator::check() const {
         for (const auto& e : clip->events)
             if (!hasReceiver(e))
                 problems.push_back(describe() + ": state '" + controller->states[s].name + "': " + clip->name +
-                                   ": event '" + e.method + "' at " + std::to_string(e.time) +
+                                   ": event '" + e.method + "' at " + AnimationFileReader::number(e.time) +
                                    " s: no component on '" + object().name() + "' has a method '" + e.method + "'" +
                                    (e.argument ? " that takes an integer" : " that takes nothing"));
     }
@@ -449,7 +450,7 @@ void Animator::fire(const FiredEvent& fired) {
         if (c->componentClass()->call(*c, event.method, argument)) received = true;
     }
     if (!received && warnedEvents_.insert({&clip, fired.event}).second)
-        Log::warning(describe() + ": event '" + event.method + "' of " + clip.name + " at " + std::to_string(event.time) +
+        Log::warning(describe() + ": event '" + event.method + "' of " + clip.name + " at " + AnimationFileReader::number(event.time) +
                      " s: no component on '" + object().name() + "' has a method '" + event.method + "'" +
                      (event.argument ? " that takes an integer" : " that takes nothing"));
 }

@@ -1,4 +1,5 @@
 #include "platform/ads/AdsModule.h"
+#include "platform/animation/AnimationModule.h"
 #include "platform/app/CommandLine.h"
 #include "platform/app/Program.h"
 #include "platform/core/Engine.h"
@@ -7,9 +8,11 @@
 
 namespace {
 
-// Every module adds its subsystems and component classes here.
+// Every module adds its subsystems and component classes here, in the
+// order their frame work runs.
 void setupModules(platform::Engine& engine, const platform::CommandLine& commandLine) {
     platform::installNavigation(engine);
+    platform::installAnimation(engine);
     platform::installAds(engine);
     if (!engine.options().headless) {
         platform::Log::info("this build has no window yet: running without one");

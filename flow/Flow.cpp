@@ -1,0 +1,15 @@
+#include "flow/Flow.h"
+
+#include "flow/EstadoJuego.h"
+#include "flow/MenuLoader.h"
+#include "platform/core/Engine.h"
+
+namespace encerrado {
+
+void installFlow(platform::Engine&) {
+    auto& classes = platform::ClassRegistry::global();
+    classes.add<EstadoJuego>("EstadoJuego");
+    classes.add<MenuLoader>("MenuLoader");
+}
+
+}  // namespace encerrado

@@ -1,0 +1,10 @@
+#include "flow/MenuLoader.h"
+
+#include "platform/core/Engine.h"
+#include "platform/core/SceneManager.h"
+
+namespace encerrado {
+
+void MenuLoader::onFirstRun() { engine().scenes().load(1); }
+
+}  // namespace encerrado

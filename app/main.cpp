@@ -2,11 +2,13 @@
 #include "platform/app/Program.h"
 #include "platform/core/Engine.h"
 #include "platform/core/Log.h"
+#include "platform/ui/InterfaceModule.h"
 
 namespace {
 
 // Every module adds its subsystems and component classes here.
 void setupModules(platform::Engine& engine, const platform::CommandLine& commandLine) {
+    platform::installInterface(engine);
     if (!engine.options().headless) {
         platform::Log::info("this build has no window yet: running without one");
     }

@@ -1,3 +1,5 @@
+#include "ads/Advertising.h"
+#include "flow/Flow.h"
 #include "platform/ads/AdsModule.h"
 #include "platform/animation/AnimationModule.h"
 #include "platform/app/CommandLine.h"
@@ -5,6 +7,7 @@
 #include "platform/core/Engine.h"
 #include "platform/core/Log.h"
 #include "platform/navigation/NavigationModule.h"
+#include "platform/ui/InterfaceModule.h"
 
 namespace {
 
@@ -13,7 +16,10 @@ namespace {
 void setupModules(platform::Engine& engine, const platform::CommandLine& commandLine) {
     platform::installNavigation(engine);
     platform::installAnimation(engine);
+    platform::installInterface(engine);
     platform::installAds(engine);
+    encerrado::installFlow(engine);
+    encerrado::installAdvertising(engine);
     if (!engine.options().headless) {
         platform::Log::info("this build has no window yet: running without one");
     }

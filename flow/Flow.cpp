@@ -1,5 +1,6 @@
 #include "flow/Flow.h"
 
+#include "flow/EstadoEscena.h"
 #include "flow/EstadoJuego.h"
 #include "flow/MenuLoader.h"
 #include "platform/core/Engine.h"
@@ -10,6 +11,7 @@ void installFlow(platform::Engine&) {
     auto& classes = platform::ClassRegistry::global();
     classes.add<EstadoJuego>("EstadoJuego");
     classes.add<MenuLoader>("MenuLoader");
+    classes.add<EstadoEscena>("EstadoEscena");
 }
 
 }  // namespace encerrado

@@ -30,6 +30,14 @@ protected:
         return {path, made};
     }
 
+    // A clip already stored under `path`.
+    platform::Asset<platform::AudioClip> asset(const std::string& path) {
+        std::string error;
+        auto value = engine().assets().load<platform::AudioClip>(path, error);
+        EXPECT_TRUE(value) << error;
+        return {path, value};
+    }
+
     std::vector<platform::AudioRequest> requests(platform::AudioRequest::Kind kind) {
         std::vector<platform::AudioRequest> out;
         for (const auto& r : record().requests())

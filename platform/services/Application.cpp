@@ -12,6 +12,15 @@ namespace platform {
 namespace {
 constexpr std::size_t maxAddressLength = 2048;
 
+// Outside text in a log line, with control characters shown as '?' so that it
+// cannot break the line or forge another.
+std::string printable(std::string_view text, std::size_t limit) {
+    std::string out(text.substr(0, limit));
+    for (char& ch : out)
+        if (static_cast<unsigned char>(ch) < 0x20 || ch == 0x7f) ch = '?';
+    return out;
+}
+
 bool startsWithIgnoringCase(std::string_view text, std::string_view prefix) {
     if (text.size() < prefix.size()) return false;
     for (std::size_t i = 0; i < prefix.size(); ++i)
@@ -37,7 +46,7 @@ bool Application::isWebAddress(std::string_view address) {
 
 bool Application::openAddress(std::string_view address) {
     if (!isWebAddress(address)) {
-        Log::warning("not opened: '" + std::string(address.substr(0, 200)) + "' is not an http or https address");
+        Log::warning("not opened: '" + printable(address, 200) + "' is not an http or https address");
         return false;
     }
     const std::string a(address);
@@ -54,14 +63,14 @@ void Application::shareText(std::string_view text) {
     const std::string t(text);
     sharedTexts_.push_back(t);
     if (headless_) {
-        Log::info("shared: " + t);
+        Log::info("shared: " + printable(t, t.size()));
         return;
     }
     if (SDL_SetClipboardText(t.c_str()) != 0) {
         Log::warning(std::string("the clipboard cannot be written: ") + SDL_GetError());
         return;
     }
-    Log::info("copied to the clipboard: " + t);
+    Log::info("copied to the clipboard: " + printable(t, t.size()));
 }
 
 void Application::quit() { engine().requestQuit(); }

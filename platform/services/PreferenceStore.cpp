@@ -110,7 +110,10 @@ int PreferenceStore::getInt(std::string_view key, int defaultValue) {
 
 bool PreferenceStore::setInt(std::string_view key, int value) {
     if (!isPlainKey(key)) {
-        Log::warning("preference key '" + std::string(key.substr(0, maxKeyLength)) +
+        std::string shown(key.substr(0, maxKeyLength));
+        for (char& ch : shown)
+            if (static_cast<unsigned char>(ch) < 0x20 || ch == 0x7f) ch = '?';
+        Log::warning("preference key '" + shown +
                      "' is not plain (1 to 64 letters, digits, _ - .): not stored");
         return false;
     }

@@ -57,6 +57,8 @@ TEST_F(ApplicationTest, OnlyWebAddressesAreOpenedAndEachIsRecorded) {
     }
     EXPECT_EQ(app().openedAddresses(), opened);
     EXPECT_EQ(log().count("is not an http or https address"), static_cast<int>(refused.size()));
+    // Refused text cannot break a log line.
+    for (const auto& line : log().lines()) EXPECT_EQ(line.text.find('\n'), std::string::npos) << line.text;
 }
 
 TEST_F(ApplicationTest, SharingATextRecordsItAndWritesALogLine) {

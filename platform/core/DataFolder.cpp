@@ -11,10 +11,18 @@ std::filesystem::path& DataFolder::folder() {
     return f;
 }
 
+std::function<std::filesystem::path()>& DataFolder::fallback() {
+    static std::function<std::filesystem::path()> f;
+    return f;
+}
+
 void DataFolder::set(std::filesystem::path f) { folder() = std::move(f); }
+
+void DataFolder::setFallback(std::function<std::filesystem::path()> f) { fallback() = std::move(f); }
 
 std::filesystem::path DataFolder::path() {
     std::filesystem::path& f = folder();
+    if (f.empty() && fallback()) f = fallback()();
     if (f.empty()) f = std::filesystem::temp_directory_path() / "encerrado-data";
     std::error_code ec;
     std::filesystem::create_directories(f, ec);

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <filesystem>
+#include <functional>
 
 namespace platform {
 
@@ -10,6 +11,10 @@ namespace platform {
 class DataFolder {
 public:
     static void set(std::filesystem::path folder);
+    // Asked once, on first use, when no folder was set (the services module
+    // gives the system's preference path); an empty answer or none means a
+    // folder under the system's temporary folder.
+    static void setFallback(std::function<std::filesystem::path()> fallback);
     // Empty when it cannot be created.
     static std::filesystem::path path();
     // A file name inside the folder; refuses names that would leave it.
@@ -17,6 +22,7 @@ public:
 
 private:
     static std::filesystem::path& folder();
+    static std::function<std::filesystem::path()>& fallback();
 };
 
 }  // namespace platform

@@ -12,6 +12,7 @@
 #include "platform/navigation/NavigationModule.h"
 #include "platform/services/ServicesModule.h"
 #include "platform/ui/InterfaceModule.h"
+#include "world/World.h"
 
 namespace encerrado {
 
@@ -23,6 +24,7 @@ void setupGame(platform::Engine& engine, const platform::CommandLine&) {
     platform::installAudio(engine);
     platform::installAds(engine);
     engine.addSubsystem<AdPauseBridge>();
+    installWorld(engine);
     installFlow(engine);
     installAdvertising(engine);
     if (!engine.options().headless) platform::Log::info("this build has no window yet: running without one");

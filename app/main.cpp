@@ -2,6 +2,8 @@
 #include "platform/app/Program.h"
 #include "platform/core/Engine.h"
 #include "platform/core/Log.h"
+#include "platform/render/RenderModule.h"
+#include "platform/window/WindowModule.h"
 #include "platform/navigation/NavigationModule.h"
 
 namespace {
@@ -9,9 +11,8 @@ namespace {
 // Every module adds its subsystems and component classes here.
 void setupModules(platform::Engine& engine, const platform::CommandLine& commandLine) {
     platform::installNavigation(engine);
-    if (!engine.options().headless) {
-        platform::Log::info("this build has no window yet: running without one");
-    }
+    platform::installWindow(engine);  // none in a headless run
+    platform::installRender(engine);  // headless too: passes run, nothing is drawn
 }
 
 }  // namespace

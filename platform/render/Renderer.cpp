@@ -170,7 +170,10 @@ void Renderer::blit(const RenderImage& source, const RenderImage& destination, c
     r.destination = destination;
     frame_.blits.push_back(std::move(r));
     if (!source.valid() || !destination.valid() || source.id == destination.id) {
-        Log::warning("a full-screen pass drew from an image into itself or into no image; nothing was drawn");
+        if (!warnedBadBlit_)
+            Log::warning((by ? by->describe() + ": " : std::string()) +
+                         "a full-screen pass drew from an image into itself or into no image; nothing was drawn");
+        warnedBadBlit_ = true;
         return;
     }
     if (destination == passDestination_) destinationWritten_ = true;

@@ -87,6 +87,7 @@ private:
     RenderImage view_;
     RenderImage passDestination_;
     bool destinationWritten_ = false;
+    bool warnedBadBlit_ = false;
     struct Pending {
         std::filesystem::path file;
         bool withInterface;

@@ -122,6 +122,25 @@ TEST_F(Drawing, AMissingMaterialIsDrawnMagenta) {
     EXPECT_NE(log_.find("falta.json"), std::string::npos);
 }
 
+TEST_F(Drawing, ATransparentMaterialsAlphaSetsHowMuchShowsThrough) {
+    auto veil = [&](float alpha) {
+        write("assets/materials/velo.json", R"({ "shader": "Unlit", "blend": "transparent", "colors": { "_Color": [1, 1, 1, )" +
+                                                std::to_string(alpha) + "] } }");
+        std::string scene = redBoxScene;
+        scene.insert(scene.rfind("] }"), R"(, { "name": "Velo", "position": [0, 0, -1.5], "components": [
+            { "type": "MeshRenderer", "mesh": "quad", "materials": ["materials/velo.json"] } ] })");
+        return shoot(scene);
+    };
+    auto none = veil(0), half = veil(0.5f), full = veil(1);
+    ASSERT_TRUE(none && half && full);
+    const Rgb behind = at(*none, 640, 360), mixed = at(*half, 640, 360), white = at(*full, 640, 360);
+    EXPECT_GT(behind.r, 90);
+    EXPECT_LT(behind.g, 40);
+    EXPECT_GT(white.g, 250);
+    EXPECT_NEAR(mixed.g, (behind.g + 255) / 2, 6);
+    EXPECT_NEAR(mixed.r, (behind.r + 255) / 2, 6);
+}
+
 TEST_F(Drawing, OverlayQuadsAppearWhereTheirRectanglesAreTopAboveInterface) {
     // A picture, left half red and right half blue, drawn with only its right half.
     Image picture(2, 1, 4);

@@ -3,7 +3,6 @@
 #include <chrono>
 #include <cstdio>
 #include <cstdlib>
-#include <thread>
 
 #include "platform/app/CommandLine.h"
 #include "platform/app/Script.h"
@@ -59,6 +58,8 @@ int Program::run(const std::vector<std::string>& args, const Setup& setup) {
     engine.setProject(std::move(*project));
     Script& script = engine.addSubsystem<Script>();
     if (setup) setup(engine, cl);
+    // A module that cannot start (no display for the window) asks to quit.
+    if (engine.quitRequested()) return 1;
 
     if (cl.script) {
         std::vector<std::string> warnings;
@@ -76,7 +77,7 @@ int Program::run(const std::vector<std::string>& args, const Setup& setup) {
     }
 
     // Without a window every frame has the same length; with one, frames
-    // follow the clock (the window presents at the display's rate).
+    // follow the clock, paced by the window waiting for the display.
     const bool fixedFrames = engine.options().headless;
     const double dt = cl.dt.value_or(1.0 / 60.0);
     long long frames = 0;
@@ -87,8 +88,6 @@ int Program::run(const std::vector<std::string>& args, const Setup& setup) {
         if (fixedFrames) {
             engine.runFrame(dt);
         } else {
-            // Paced to about 60 frames a second when nothing else waits for the display.
-            std::this_thread::sleep_until(last + std::chrono::microseconds(16'667));
             const auto now = std::chrono::steady_clock::now();
             const double elapsed = std::chrono::duration<double>(now - last).count();
             last = now;

@@ -1,0 +1,98 @@
+#pragma once
+
+#include <filesystem>
+#include <memory>
+#include <string>
+#include <vector>
+
+#include <glm/vec2.hpp>
+
+#include "platform/core/Image.h"
+#include "platform/core/Subsystem.h"
+#include "platform/render/FrameRecord.h"
+#include "platform/render/ShaderLibrary.h"
+
+namespace platform {
+
+class AssetStore;
+class Camera;
+class FullScreenPass;
+class GlDevice;
+class Material;
+class OverlayDrawer;
+class SceneDrawer;
+class Window;
+struct SceneView;
+
+// Draws each frame: the 3D view of the rendering camera off screen, its
+// full-screen passes, then the overlay's interface quads and top quads. In a
+// headless run (or without a window) nothing is drawn, but the camera is
+// chosen, particles move and the passes run and are recorded.
+class Renderer : public Subsystem {
+public:
+    explicit Renderer(Engine& engine);
+    ~Renderer() override;
+
+    // True when frames are really drawn (a window with a GL context).
+    bool drawing() const { return gl_ != nullptr; }
+    const ShaderLibrary& shaders() const { return *shaders_; }
+    const std::shared_ptr<ShaderLibrary>& shaderLibrary() const { return shaders_; }
+
+    // The camera that rendered the last frame, or none.
+    Camera* camera() const;
+    const FrameRecord& lastFrame() const { return frame_; }
+
+    // The window's size in pixels; the nominal size when nothing is drawn.
+    glm::ivec2 frameSize() const;
+    void setNominalSize(glm::ivec2 size) { nominalSize_ = size; }
+
+    // The last rendered frame as 24-bit RGB at the window's size, rows from
+    // the top: with the interface (and anything above it) or the 3D view after
+    // its passes alone. Read it at the end of the frame (a routine waiting for
+    // EndOfFrame). Without drawing, a black frame of the nominal size.
+    std::shared_ptr<Image> readFrame(bool withInterface) const;
+    // readFrame written as PNG (through a temporary file and a rename).
+    bool writeScreenshot(const std::filesystem::path& file, bool withInterface, std::string& error) const;
+    // Written at the end of this frame, once it is rendered; a failure is one log line.
+    void requestScreenshot(std::filesystem::path file, bool withInterface = true);
+
+    // FullScreenPass::blit lands here.
+    void blit(const RenderImage& source, const RenderImage& destination, const Material* material,
+              const FullScreenPass* by);
+
+    // What the material loader needs from this engine; the loader holds it
+    // weakly, so that it never reaches a renderer that is gone.
+    struct MaterialLoading {
+        AssetStore* assets;
+        std::shared_ptr<const ShaderLibrary> shaders;
+    };
+    std::weak_ptr<const MaterialLoading> materialLoading() const { return loading_; }
+
+    void advance() override;
+    void render() override;
+    void frameRendered() override;
+
+private:
+    void runPasses(Camera* camera);
+    void gather(Camera& camera, SceneView& view) const;
+
+    std::shared_ptr<ShaderLibrary> shaders_;
+    std::shared_ptr<MaterialLoading> loading_;
+    std::unique_ptr<GlDevice> gl_;
+    std::unique_ptr<SceneDrawer> sceneDrawer_;
+    std::unique_ptr<OverlayDrawer> overlayDrawer_;
+    Window* window_ = nullptr;
+    glm::ivec2 nominalSize_{1280, 720};
+    FrameRecord frame_;
+    RenderImage view_;
+    RenderImage passDestination_;
+    bool destinationWritten_ = false;
+    bool warnedBadBlit_ = false;
+    struct Pending {
+        std::filesystem::path file;
+        bool withInterface;
+    };
+    std::vector<Pending> screenshots_;
+};
+
+}  // namespace platform

@@ -11,7 +11,7 @@ namespace encerrado {
 WindowBridge::WindowBridge(platform::Engine& engine) : Subsystem(engine) {
     auto* window = engine.subsystem<platform::Window>();
     if (!window) return;
-    if (auto* ui = engine.subsystem<platform::InterfaceSystem>())
+    if (auto* ui = engine.subsystem<platform::ui::InterfaceSystem>())
         window->setInterfaceHitTest([ui](platform::vec2 p) { return ui->hitTest(p) != nullptr; });
     window->onFocusChanged(alive_, [&engine](bool focused) {
         if (auto* app = engine.subsystem<platform::Application>()) app->notifyPause(!focused);
@@ -22,7 +22,7 @@ void WindowBridge::readInput() {
     auto* window = engine().subsystem<platform::Window>();
     if (!window) return;
     const platform::vec2 size(window->size());
-    if (auto* ui = engine().subsystem<platform::InterfaceSystem>()) ui->setScreenSize(size);
+    if (auto* ui = engine().subsystem<platform::ui::InterfaceSystem>()) ui->setScreenSize(size);
     if (auto* ads = engine().subsystem<platform::AdService>()) ads->setViewSize(size);
 }
 

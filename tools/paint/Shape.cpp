@@ -127,19 +127,4 @@ Shape Shape::grown(float radius) const {
     return Shape([a = *this, radius](glm::vec2 p) { return a.distance(p) - radius; }, grow(bounds_, radius));
 }
 
-Shape Shape::rotated(float angle, glm::vec2 pivot) const {
-    glm::vec2 corners[4] = {bounds_.min, {bounds_.max.x, bounds_.min.y}, bounds_.max, {bounds_.min.x, bounds_.max.y}};
-    Box b{glm::vec2(1e30f), glm::vec2(-1e30f)};
-    for (glm::vec2 c : corners) {
-        glm::vec2 r = pivot + turn(c - pivot, angle);
-        b = {glm::min(b.min, r), glm::max(b.max, r)};
-    }
-    return Shape([a = *this, angle, pivot](glm::vec2 p) { return a.distance(pivot + turn(p - pivot, -angle)); }, b);
-}
-
-Shape Shape::translated(glm::vec2 offset) const {
-    return Shape([a = *this, offset](glm::vec2 p) { return a.distance(p - offset); },
-                 {bounds_.min + offset, bounds_.max + offset});
-}
-
 }  // namespace tools::paint

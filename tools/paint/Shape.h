@@ -45,8 +45,6 @@ public:
     Shape outline(float halfWidth) const;
     // Grown outwards by `radius` (rounds convex corners).
     Shape grown(float radius) const;
-    Shape rotated(float angle, glm::vec2 pivot) const;
-    Shape translated(glm::vec2 offset) const;
 
 private:
     Distance distance_;

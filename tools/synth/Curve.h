@@ -21,7 +21,6 @@ public:
     static double percussive(double t, double attack, double decay);
 
     double at(double t) const;
-    double end() const { return points_.empty() ? 0.0 : points_.back().first; }
 
 private:
     std::vector<std::pair<double, double>> points_;

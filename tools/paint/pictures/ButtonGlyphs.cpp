@@ -53,10 +53,12 @@ void crouch(Canvas& c) {
 
 void shoot(Canvas& c) {
     float u = base(c);
-    c.fill(Shape::box(at(u, 64, 60), at(u, 14, 28), 6 * u), kWhite);
-    c.fill(Shape::box(at(u, 64, 94), at(u, 18, 6), 2 * u), kWhite);
-    c.erase(Shape::box(at(u, 64, 86.5f), at(u, 20, 1.5f)));
-    c.erase(Shape::segment(at(u, 58, 40), at(u, 58, 78), 1.2f * u));
+    // A cartridge: the case, its brass head and rim, a shine along the case.
+    c.fill(Shape::box(at(u, 64, 54), at(u, 14, 26), 5 * u), kWhite);
+    c.fill(Shape::box(at(u, 64, 87), at(u, 14, 6)), kWhite);
+    c.fill(Shape::box(at(u, 64, 96), at(u, 18, 3.5f), 1.5f * u), kWhite);
+    c.erase(Shape::segment(at(u, 46, 80.5f), at(u, 82, 80.5f), 1.3f * u));
+    c.erase(Shape::segment(at(u, 57, 36), at(u, 57, 72), 1.3f * u));
 }
 
 void settings(Canvas& c) {

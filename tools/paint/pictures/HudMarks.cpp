@@ -51,11 +51,11 @@ void carriedItem(Canvas& c) {
 void crouching(Canvas& c) {
     float u = c.unit();
     auto p = [u](float x, float y) { return glm::vec2(x, y) * u; };
-    c.fill(Shape::circle(p(56, 46), 10 * u), kWhite);
-    c.fill(Shape::segment(p(60, 60), p(72, 86), 7.0f * u), kWhite);
-    c.fill(Shape::polyline({p(72, 86), p(92, 90), p(88, 112)}, 6.0f * u), kWhite);
-    c.fill(Shape::polyline({p(70, 88), p(54, 98), p(46, 112)}, 6.0f * u), kWhite);
-    c.fill(Shape::polyline({p(62, 66), p(78, 78), p(90, 72)}, 5.0f * u), kWhite);
+    // Squatting low: knees forward and up, feet back under the hips, arms on the knees.
+    c.fill(Shape::circle(p(68, 38), 10 * u), kWhite);
+    c.fill(Shape::segment(p(62, 54), p(50, 84), 7.5f * u), kWhite);
+    c.fill(Shape::polyline({p(50, 84), p(80, 76), p(66, 110), p(80, 112)}, 6.0f * u), kWhite);
+    c.fill(Shape::polyline({p(60, 60), p(74, 72), p(90, 72)}, 5.0f * u), kWhite);
 }
 
 void standing(Canvas& c) {

@@ -55,9 +55,10 @@ void paintBlood(Canvas& c, const BloodLook& look) {
     float w = static_cast<float>(c.width()), h = static_cast<float>(c.height());
     for (int i = 0; i < look.splashes; ++i) {
         // Splashes cluster near the edges and corners.
-        glm::vec2 p(static_cast<float>(random.uniform()) * w, static_cast<float>(random.uniform()) * h);
-        glm::vec2 toEdge = glm::normalize(p - glm::vec2(w, h) * 0.5f + glm::vec2(0.01f));
-        p += toEdge * static_cast<float>(random.range(0.0, 0.35)) * std::min(w, h);
+        glm::vec2 p;
+        do {
+            p = glm::vec2(static_cast<float>(random.uniform()) * w, static_cast<float>(random.uniform()) * h);
+        } while (towardsEdge(c, p) < 1.0f - look.reach - 0.1f);  // keep the view clear
         float r = static_cast<float>(random.range(3.0, 16.0)) * scale;
         Shape splash = Shape::circle(p, r);
         for (int k = 0; k < 3; ++k) {

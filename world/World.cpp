@@ -1,6 +1,13 @@
 #include "world/World.h"
 
 #include "platform/core/Engine.h"
+#include "enemy/Hueso.h"
+#include "world/items/Arma.h"
+#include "world/items/Objeto.h"
+#include "world/player/Camara.h"
+#include "world/player/Cartera.h"
+#include "world/player/Elemento.h"
+#include "world/player/Informacion.h"
 #include "world/player/Sonidos.h"
 
 namespace encerrado {
@@ -8,6 +15,13 @@ namespace encerrado {
 void installWorld(platform::Engine&) {
     auto& classes = platform::ClassRegistry::global();
     classes.add<Sonidos>("Sonidos");
+    classes.add<Elemento>("Elemento");
+    classes.add<Informacion>("Informacion");
+    classes.add<Camara>("Camara");
+    classes.add<Cartera>("Cartera");
+    classes.add<Objeto>("Objeto");
+    classes.add<Arma>("Arma");
+    classes.add<Hueso>("Hueso");
 }
 
 }  // namespace encerrado

@@ -1,5 +1,6 @@
 #include "ads/Advertising.h"
 #include "flow/Flow.h"
+#include "interface/Interface.h"
 #include "platform/ads/AdsModule.h"
 #include "platform/animation/AnimationModule.h"
 #include "platform/app/CommandLine.h"
@@ -19,6 +20,7 @@ void setupModules(platform::Engine& engine, const platform::CommandLine& command
     platform::installInterface(engine);
     platform::installAds(engine);
     encerrado::installFlow(engine);
+    encerrado::installInterfaceClasses(engine);
     encerrado::installAdvertising(engine);
     if (!engine.options().headless) {
         platform::Log::info("this build has no window yet: running without one");

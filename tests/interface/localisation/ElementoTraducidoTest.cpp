@@ -15,7 +15,7 @@ TEST_F(Idiomas, ARecordIsFoundByItsExactKeyAndTheFirstOfTwoWins) {
     Partida partida;
     partida.cargar(arranque, "Arranque");
     partida.paso();
-    const ManagerIdioma& manager = *ManagerIdioma::managerIdioma;
+    const ManagerIdioma& kept = manager();
     const struct {
         const char* key;
         const char* ingles;  // none when null
@@ -24,7 +24,7 @@ TEST_F(Idiomas, ARecordIsFoundByItsExactKeyAndTheFirstOfTwoWins) {
         {"llave", nullptr},        {"", nullptr},
     };
     for (const auto& c : cases) {
-        const auto record = manager.ObtenerTraduccion(c.key);
+        const auto record = kept.ObtenerTraduccion(c.key);
         if (!c.ingles) {
             EXPECT_EQ(record, nullptr) << "'" << c.key << "'";
             continue;
@@ -33,8 +33,8 @@ TEST_F(Idiomas, ARecordIsFoundByItsExactKeyAndTheFirstOfTwoWins) {
         EXPECT_EQ(record->traduccion(), c.ingles);
     }
     // Handed out shared: the same row each time, the one the table owns.
-    EXPECT_EQ(manager.ObtenerTraduccion("Puerta"), manager.elementos[1]);
-    EXPECT_EQ(ManagerIdioma::traduccionActual("Puerta"), manager.elementos[1]);
+    EXPECT_EQ(kept.ObtenerTraduccion("Puerta"), kept.elementos[1]);
+    EXPECT_EQ(ManagerIdioma::traduccionActual("Puerta"), kept.elementos[1]);
 }
 
 TEST_F(Idiomas, AKeptRecordFollowsTheLanguageAtItsNextRead) {
@@ -42,11 +42,11 @@ TEST_F(Idiomas, AKeptRecordFollowsTheLanguageAtItsNextRead) {
         Partida partida;
         partida.cargar(arranque, "Arranque");
         partida.paso();
-        auto puerta = ManagerIdioma::managerIdioma->ObtenerTraduccion("Puerta");
+        auto puerta = manager().ObtenerTraduccion("Puerta");
         EXPECT_EQ(puerta->traduccion(), "Door");
-        ManagerIdioma::managerIdioma->EstablecerIdioma(1);
+        manager().EstablecerIdioma(1);
         EXPECT_EQ(puerta->traduccion(), "Puerta");
-        ManagerIdioma::managerIdioma->EstablecerIdioma(0);
+        manager().EstablecerIdioma(0);
         EXPECT_EQ(puerta->traduccion(), "Door");
         return puerta;
     }();

@@ -2,9 +2,12 @@
 
 #include <unistd.h>
 
+#include <stdexcept>
+
 #include "flow/ArchivoDatos.h"
 #include "platform/core/DataFolder.h"
 #include "platform/core/Log.h"
+#include "tests/support/TestComponents.h"
 
 namespace pruebas_idioma {
 
@@ -20,6 +23,7 @@ const std::filesystem::path& Idiomas::carpeta() {
 
 void Idiomas::SetUp() {
     platform::Log::setQuiet(true);
+    testing_support::journal().clear();
     std::filesystem::remove_all(carpeta());
     std::filesystem::create_directories(carpeta());
 }
@@ -39,6 +43,12 @@ std::optional<std::string> Idiomas::guardado() {
 void Idiomas::guardar(const std::string& codigo) { encerrado::ArchivoDatos::GuardarString("i", codigo); }
 
 void Idiomas::borrarGuardado() { std::filesystem::remove(carpeta() / "i.dat"); }
+
+encerrado::ManagerIdioma& Idiomas::manager() {
+    encerrado::ManagerIdioma* kept = encerrado::ManagerIdioma::managerIdioma.get();
+    if (!kept) throw std::runtime_error("there is no kept ManagerIdioma");
+    return *kept;
+}
 
 const char* const Idiomas::arranque = R"({"objects": [
   {"name": "Idioma", "components": [{"type": "ManagerIdioma", "elementos": [

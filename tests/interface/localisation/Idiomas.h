@@ -6,6 +6,7 @@
 
 #include <gtest/gtest.h>
 
+#include "interface/localisation/ManagerIdioma.h"
 #include "tests/interface/localisation/Partida.h"
 
 namespace pruebas_idioma {
@@ -23,6 +24,8 @@ protected:
     static std::optional<std::string> guardado();
     static void guardar(const std::string& codigo);
     static void borrarGuardado();
+    // The kept manager; the test fails (without crashing) when there is none.
+    static encerrado::ManagerIdioma& manager();
 
     // A start-up scene with the manager and its table of names.
     static const char* const arranque;

@@ -9,6 +9,7 @@
 #include "interface/localisation/ManagerIdioma.h"
 #include "interface/localisation/UI_Traducir.h"
 #include "platform/ui/Dropdown.h"
+#include "platform/ui/Text.h"
 #include "tests/interface/localisation/Idiomas.h"
 
 using encerrado::ManagerIdioma;
@@ -16,15 +17,6 @@ using platform::ui::Dropdown;
 using pruebas_idioma::Idiomas;
 using pruebas_idioma::Partida;
 using testing::HasSubstr;
-
-namespace {
-
-ManagerIdioma& manager() {
-    EXPECT_TRUE(ManagerIdioma::managerIdioma);
-    return *ManagerIdioma::managerIdioma;
-}
-
-}  // namespace
 
 TEST_F(Idiomas, TheStoredLanguageChoosesTheLanguageOfTheStart) {
     const struct {
@@ -135,9 +127,11 @@ TEST_F(Idiomas, TextsThatAreGoneAreSkipped) {
     partida.arrancar(arranque, menu);
     manager().EstablecerIdioma(1);
     // Destroyed but not yet freed, and freed.
+    const platform::ui::Text* titulo = partida.componente<platform::ui::Text>("Titulo");
     partida.engine().destroy(*partida.buscar("Titulo"));
     manager().Ingles();
     EXPECT_EQ(partida.texto("Jugar"), "Play");
+    EXPECT_EQ(titulo->text, "Encerrado") << "a destroyed text is not written";
     partida.paso();
     ASSERT_EQ(partida.buscar("Titulo"), nullptr);
     manager().Español();
@@ -192,15 +186,32 @@ TEST_F(Idiomas, ADisabledManagerNoLongerCollectsOnSceneLoads) {
 
 TEST_F(Idiomas, ObtenerIdiomaIsEnglishOnlyForExactlyEn) {
     Partida partida;
-    partida.cargar(arranque, "Arranque");
-    // Before the manager first runs its code is still empty.
+    partida.cargar(R"({"objects": [
+      {"name": "Idioma", "components": [{"type": "ManagerIdioma", "elementos": [
+        {"key": "Puerta", "español": "Puerta", "ingles": "Door"}]}]},
+      {"name": "Rotulo", "components": [{"type": "Text"},
+        {"type": "UI_Traducir", "TextoEspañol": "Hola", "TextoIngles": "Hello"}]}]})",
+                   "Arranque");
+    // Before the manager first runs its code is still empty: the number says
+    // Spanish, and so do the records, but texts are English.
     EXPECT_EQ(manager().idioma, "");
     EXPECT_EQ(manager().ObtenerIdioma(), 1);
     EXPECT_EQ(manager().ObtenerTraduccion("Puerta")->traduccion(), "Puerta");
-    for (const auto& [codigo, numero] : std::vector<std::pair<std::string, int>>{
-             {"en", 0}, {"es", 1}, {"EN", 1}, {"en ", 1}, {"fr", 1}, {"", 1}}) {
-        manager().idioma = codigo;
-        EXPECT_EQ(manager().ObtenerIdioma(), numero) << "'" << codigo << "'";
+    EXPECT_EQ(partida.texto("Rotulo"), "Hello");
+    // Texts say Spanish only for exactly "es".
+    auto* rotulo = partida.componente<encerrado::UI_Traducir>("Rotulo");
+    const struct {
+        const char* codigo;
+        int numero;
+        const char* texto;
+    } cases[] = {{"en", 0, "Hello"}, {"es", 1, "Hola"}, {"EN", 1, "Hello"}, {"en ", 1, "Hello"},
+                 {"fr", 1, "Hello"}, {"", 1, "Hello"}};
+    for (const auto& c : cases) {
+        SCOPED_TRACE(std::string("'") + c.codigo + "'");
+        manager().idioma = c.codigo;
+        EXPECT_EQ(manager().ObtenerIdioma(), c.numero);
+        rotulo->InicializarTexto();
+        EXPECT_EQ(partida.texto("Rotulo"), c.texto);
     }
 }
 

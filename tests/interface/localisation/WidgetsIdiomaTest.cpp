@@ -33,13 +33,13 @@ TEST_F(Idiomas, TheLanguageListChoosesTheLanguageThroughItsBoundCall) {
     partida.arrancar(arranque, menu);
     partida.presionar("Lista");
     partida.presionar("Item 1: Español");
-    EXPECT_EQ(ManagerIdioma::managerIdioma->idioma, "es");
+    EXPECT_EQ(manager().idioma, "es");
     EXPECT_EQ(guardado(), "es");
     EXPECT_EQ(partida.texto("Titulo"), "Encerrado");
 
     partida.presionar("Lista");
     partida.presionar("Item 0: English");
-    EXPECT_EQ(ManagerIdioma::managerIdioma->idioma, "en");
+    EXPECT_EQ(manager().idioma, "en");
     EXPECT_EQ(guardado(), "en");
     EXPECT_EQ(partida.texto("Jugar"), "Play");
 }
@@ -50,7 +50,7 @@ TEST_F(Idiomas, AButtonChoosesItsLanguageAndMovesTheCheckMark) {
     ASSERT_TRUE(partida.visible("OnIngles"));
 
     partida.presionar("BotonEspañol");
-    EXPECT_EQ(ManagerIdioma::managerIdioma->idioma, "es");
+    EXPECT_EQ(manager().idioma, "es");
     EXPECT_EQ(guardado(), "es");
     EXPECT_EQ(partida.texto("Titulo"), "Encerrado");
     EXPECT_TRUE(partida.visible("OnEspañol"));
@@ -98,13 +98,13 @@ TEST_F(Idiomas, AnObjectPerLanguageShowsItsFirstChildOnlyInItsLanguage) {
     EXPECT_TRUE(partida.visible("Segundo")) << "only the first child is switched";
     EXPECT_TRUE(partida.visible("LetreroEn"));
 
-    ManagerIdioma::managerIdioma->EstablecerIdioma(1);
+    manager().EstablecerIdioma(1);
     EXPECT_FALSE(partida.visible("CartelEs")) << "it follows at its next frame";
     partida.paso();
     EXPECT_TRUE(partida.visible("CartelEs"));
     EXPECT_FALSE(partida.visible("LetreroEn"));
     partida.paso(5);
-    ManagerIdioma::managerIdioma->EstablecerIdioma(0);
+    manager().EstablecerIdioma(0);
     partida.paso(5);
     EXPECT_FALSE(partida.visible("CartelEs"));
     EXPECT_TRUE(partida.visible("LetreroEn"));

@@ -29,7 +29,8 @@ void BotonIdioma::onEnable() {
 }
 
 void BotonIdioma::onPointerDown(const platform::PointerEvent&) {
-    if (ManagerIdioma* manager = ManagerIdioma::managerIdioma.get()) manager->EstablecerIdioma(static_cast<int>(idioma));
+    ManagerIdioma* manager = ManagerIdioma::managerIdioma.get();
+    if (manager) manager->EstablecerIdioma(static_cast<int>(idioma));
     ActivarBoton();
     if (BotonIdioma* otro = botonContrario.get()) otro->DesactivarBoton();
 }

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <memory>
 #include <string>
 
 #include "platform/core/ClassRegistry.h"
@@ -24,7 +25,7 @@ public:
     int capa_propia = 0;
     bool capa_guardada = false;
     std::string nameKey;
-    const ElementoTraducido* traduccion = nullptr;
+    std::shared_ptr<const ElementoTraducido> traduccion;
 
     // false: put the carried thing down; true: throw it.
     virtual void accion_secundaria(bool lanzar) {}

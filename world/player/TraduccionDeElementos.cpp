@@ -1,9 +1,12 @@
 #include "world/player/TraduccionDeElementos.h"
 
+#include "interface/localisation/ManagerIdioma.h"
+
 namespace encerrado {
 
-// The language manager answers here once it exists; until then no element
-// has a translated name.
-const ElementoTraducido* TraduccionDeElementos::buscar(const std::string&) { return nullptr; }
+std::shared_ptr<const ElementoTraducido> TraduccionDeElementos::buscar(const std::string& clave) {
+    ManagerIdioma* manager = ManagerIdioma::managerIdioma.get();
+    return manager ? manager->ObtenerTraduccion(clave) : nullptr;
+}
 
 }  // namespace encerrado

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <memory>
 #include <string>
 
 namespace encerrado {
@@ -10,7 +11,7 @@ class ElementoTraducido;
 // manager when there is one, else none (English, no record).
 class TraduccionDeElementos {
 public:
-    static const ElementoTraducido* buscar(const std::string& clave);
+    static std::shared_ptr<const ElementoTraducido> buscar(const std::string& clave);
 };
 
 }  // namespace encerrado

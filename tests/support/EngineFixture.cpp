@@ -2,7 +2,10 @@
 
 #include <cstdlib>
 
+#include "platform/core/DataFolder.h"
 #include "platform/core/JsonFile.h"
+
+#include <unistd.h>
 
 namespace testing_support {
 
@@ -12,6 +15,18 @@ std::string EngineFixture::assetsDir() {
 }
 
 EngineFixture::EngineFixture() {
+    // Saved settings of one test process never meet another's.
+    static const bool dataFolderSet = [] {
+        static const std::filesystem::path folder =
+            std::filesystem::temp_directory_path() / ("encerrado-tests-" + std::to_string(::getpid()));
+        platform::DataFolder::set(folder);
+        std::atexit([] {
+            std::error_code ec;
+            std::filesystem::remove_all(folder, ec);
+        });
+        return true;
+    }();
+    (void)dataFolderSet;
     platform::Log::setQuiet(true);
     registerTestComponents();
     journal().clear();

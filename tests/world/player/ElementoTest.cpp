@@ -8,6 +8,8 @@
 #include "world/items/Arma.h"
 #include "world/player/Cartera.h"
 #include "world/player/Informacion.h"
+#include "interface/localisation/ElementoTraducido.h"
+#include "interface/localisation/ManagerIdioma.h"
 
 using encerrado::Cartera;
 using encerrado::Elemento;
@@ -20,6 +22,8 @@ protected:
     Elementos() {
         encerrado::setupGame(engine(), platform::CommandLine{});
         loadScene(R"({"objects": [
+          {"name": "Idioma", "components": [{"type": "ManagerIdioma", "elementos": [
+            {"key": "llave", "español": "Llave oxidada", "ingles": "Rusty key"}]}]},
           {"name": "Cartera", "components": [{"type": "Cartera"}]},
           {"name": "Llave", "layer": "Elemento", "components": [{"type": "Objeto", "nameKey": "llave"}, {"type": "Informacion"}],
            "children": [{"name": "Hijo", "layer": "Elemento"}]},
@@ -81,4 +85,16 @@ TEST_F(Elementos, TheInventoryAnswersByClassAndInPriorityOrder) {
     engine().destroy(*find("Brazo"));
     step();
     EXPECT_FALSE(cartera->contiene_algo()) << "a destroyed bone reads as none";
+}
+
+TEST_F(Elementos, AnElementFindsItsTranslatedNameOnceAndReadsItInTheCurrentLanguage) {
+    auto* llave = component<Elemento>("Llave");
+    ASSERT_TRUE(llave->traduccion);
+    step();  // the manager settles its language when it first runs
+    auto* idioma = encerrado::ManagerIdioma::managerIdioma.get();
+    idioma->EstablecerIdioma(0);
+    EXPECT_EQ(llave->traduccion->traduccion(), "Rusty key");
+    idioma->EstablecerIdioma(1);
+    EXPECT_EQ(llave->traduccion->traduccion(), "Llave oxidada");
+    EXPECT_FALSE(component<Elemento>("Escopeta")->traduccion) << "no key, no record";
 }

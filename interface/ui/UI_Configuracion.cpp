@@ -1,0 +1,21 @@
+#include "interface/ui/UI_Configuracion.h"
+
+#include "interface/ui/UI_Canvas.h"
+#include "platform/audio/AudioSource.h"
+#include "world/player/Camara.h"
+#include "world/player/Reproduccion.h"
+#include "world/player/Sonidos.h"
+
+namespace encerrado {
+
+void UI_Configuracion::onCreate() {
+    if (Camara* camara = Camara::buscar(engine())) reproductor_audio = camara->getComponent<platform::AudioSource>();
+}
+
+void UI_Configuracion::onPointerDown(const platform::PointerEvent&) {
+    if (const Sonidos* sonidos = Sonidos::sonidos.get())
+        Reproduccion::en_fuente(reproductor_audio.get(), sonidos->seleccionar, 0.5f);
+    if (const UI_Canvas* hud = UI_Canvas::ui_canvas.get()) UI_Canvas::mostrar(hud->cartel_configuracion, true);
+}
+
+}  // namespace encerrado

@@ -3,6 +3,7 @@
 #include "ads/AdsManager.h"
 #include "interface/ui/UI_Canvas.h"
 #include "platform/audio/AudioSource.h"
+#include "platform/core/Log.h"
 #include "world/player/Camara.h"
 #include "world/player/Reproduccion.h"
 #include "world/player/Sonidos.h"
@@ -11,6 +12,7 @@ namespace encerrado {
 
 void BotonResumir::onCreate() {
     if (Camara* camara = Camara::buscar(engine())) reproductor_audio = camara->getComponent<platform::AudioSource>();
+    if (!reproductor_audio) platform::Log::warning(describe() + ": no audio source on the camera; the click is silent");
 }
 
 void BotonResumir::onPointerDown(const platform::PointerEvent&) {

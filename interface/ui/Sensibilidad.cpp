@@ -2,6 +2,7 @@
 
 #include "flow/ArchivoDatos.h"
 #include "platform/core/Engine.h"
+#include "platform/core/Log.h"
 #include "platform/physics/FirstPersonLook.h"
 #include "platform/ui/Slider.h"
 
@@ -14,6 +15,8 @@ void Sensibilidad::declare(platform::ClassBuilder<Sensibilidad>& c) {
 void Sensibilidad::onCreate() {
     slider = getComponent<platform::ui::Slider>();
     camara_fp = engine().findObjectOfType<platform::FirstPersonLook>();
+    if (!slider) platform::Log::warning(describe() + ": no slider on its object");
+    if (!camara_fp) platform::Log::warning(describe() + ": no first-person look in the scene");
 }
 
 void Sensibilidad::onEnable() {

@@ -2,6 +2,7 @@
 
 #include "interface/ui/UI_Canvas.h"
 #include "platform/audio/AudioSource.h"
+#include "platform/core/Log.h"
 #include "world/player/Camara.h"
 #include "world/player/Reproduccion.h"
 #include "world/player/Sonidos.h"
@@ -10,6 +11,7 @@ namespace encerrado {
 
 void UI_Configuracion::onCreate() {
     if (Camara* camara = Camara::buscar(engine())) reproductor_audio = camara->getComponent<platform::AudioSource>();
+    if (!reproductor_audio) platform::Log::warning(describe() + ": no audio source on the camera; the click is silent");
 }
 
 void UI_Configuracion::onPointerDown(const platform::PointerEvent&) {

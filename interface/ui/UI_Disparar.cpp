@@ -1,5 +1,6 @@
 #include "interface/ui/UI_Disparar.h"
 
+#include "platform/core/Log.h"
 #include "platform/ui/Image.h"
 #include "world/items/Arma.h"
 #include "world/player/Cartera.h"
@@ -14,7 +15,10 @@ Arma* arma_cargada() {
 }
 }  // namespace
 
-void UI_Disparar::onCreate() { imagen = getComponent<platform::ui::Image>(); }
+void UI_Disparar::onCreate() {
+    imagen = getComponent<platform::ui::Image>();
+    if (!imagen) platform::Log::warning(describe() + ": no image on its object");
+}
 
 void UI_Disparar::onFrame() {
     if (imagen) imagen->setEnabled(arma_cargada() != nullptr);

@@ -1,6 +1,7 @@
 #include "interface/ui/UI_Hora.h"
 
 #include "flow/EstadoEscena.h"
+#include "platform/core/Log.h"
 #include "platform/ui/Text.h"
 #include "world/player/TraduccionDeElementos.h"
 
@@ -10,7 +11,10 @@ namespace {
 constexpr int ultima_hora = 5;
 }
 
-void UI_Hora::onCreate() { componente_texto = getComponent<platform::ui::Text>(); }
+void UI_Hora::onCreate() {
+    componente_texto = getComponent<platform::ui::Text>();
+    if (!componente_texto) platform::Log::warning(describe() + ": no text on its object");
+}
 
 void UI_Hora::onEnable() {
     platform::ui::Text* texto = componente_texto.get();

@@ -64,9 +64,10 @@ protected:
     }
 
     // The player stands at the origin looking along +z, eyes 1.6 m up, with
-    // a view ray of 3 m. `jugador` adds fields to the first-person controller.
+    // a view ray of 3 m. `hud` adds components to the canvas and `hijos`
+    // objects under it; `controlador` adds fields to the first-person controller.
     static std::string escena(const std::string& objetos, const std::string& hud = "",
-                              const std::string& controlador = "") {
+                              const std::string& controlador = "", const std::string& hijos = "") {
         return R"({"objects": [
           {"name": "Cartera", "components": [{"type": "Cartera"}]},
           {"name": "Suelo", "layer": "Estatico", "position": [0, -0.5, 0],
@@ -94,7 +95,8 @@ protected:
                                                {"type": "Image", "takesPresses": false}]},
               {"name": "Postura", "components": [{"type": "UiRect", "anchoredPosition": [-50, -50], "size": [20, 20]},
                                                  {"type": "Image", "takesPresses": false}]}]},
-            {"name": "Puntero", "children": [{"name": "Nombre", "components": [{"type": "UiRect"}, {"type": "Text"}]}]}]}
+            {"name": "Puntero", "children": [{"name": "Nombre", "components": [{"type": "UiRect"}, {"type": "Text"}]}]})" +
+               (hijos.empty() ? "" : ",\n" + hijos) + R"(]}
         ]})";
     }
 

@@ -80,7 +80,9 @@ void RigidBody::applyMass() {
         if (compound_->getNumChildShapes() > 0) compound_->calculateLocalInertia(m, inertia);
         r.setMassProps(m, inertia);
         if (r.getActivationState() == DISABLE_DEACTIVATION) r.forceActivationState(ACTIVE_TAG);
-        r.setSleepingThresholds(0.1f, 0.1f);
+        // Slower than this for two seconds, a body sleeps until something
+        // touches or moves it: a pile of props settles and costs nothing.
+        r.setSleepingThresholds(0.5f, 0.5f);
     }
     r.updateInertiaTensor();
     massDirty_ = false;

@@ -164,6 +164,23 @@ TEST_F(Triggers, LetHandlersChangeTheWorld) {
     }
 }
 
+TEST_F(Triggers, NeverMeetTheirOwnObjectOrBody) {
+    // The enemy: a body with a solid box, a trigger volume on the same
+    // object and a vision volume on a child; a door in reach of the volume.
+    loadScene(R"({"objects": [
+      {"name": "Enemigo", "components": [{"type": "RigidBody", "isKinematic": true}, {"type": "BoxCollider"},
+                                         {"type": "BoxCollider", "size": [2, 2, 2], "isTrigger": true},
+                                         {"type": "PhysicsProbe", "label": "enemigo"}],
+       "children": [{"name": "Vista", "components": [{"type": "SphereCollider", "radius": 1.5, "isTrigger": true},
+                                                     {"type": "PhysicsProbe", "label": "vista"}]}]},
+      {"name": "Puerta", "tag": "Puerta", "position": [0.8, 0, 0], "components": [{"type": "BoxCollider", "size": [0.1, 2, 1]}]}
+    ]})");
+    step(2);
+    EXPECT_EQ(calls("enemigo"), (std::vector<std::string>{"enemigo.enter(Puerta)", "enemigo.stay(Puerta)",
+                                                          "enemigo.stay(Puerta)"}));
+    EXPECT_EQ(calls("vista"), (std::vector<std::string>{"vista.enter(Puerta)", "vista.stay(Puerta)", "vista.stay(Puerta)"}));
+}
+
 TEST_F(Triggers, ReactToTheLayerMatrix) {
     platform::LayerMatrix matrix = world().layerMatrix();
     matrix.setCollides(layer("Disparador"), layer("Hueso"), false);

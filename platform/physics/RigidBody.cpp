@@ -75,6 +75,10 @@ void RigidBody::applyMass() {
     } else {
         r.setCollisionFlags(flags);
         r.setMotionState(nullptr);
+        if (!(mass_ > 0) && !warnedMass_) {
+            Log::warning(describe() + ": a mass must be above zero; 1 kg is used");
+            warnedMass_ = true;
+        }
         const float m = usableMass(mass_);
         btVector3 inertia(0.1f * m, 0.1f * m, 0.1f * m);
         if (compound_->getNumChildShapes() > 0) compound_->calculateLocalInertia(m, inertia);

@@ -251,6 +251,17 @@ TEST_F(Bodies, DynamicBodiesWriteBackParentsFirstAndTeleportWithTheirTransforms)
     EXPECT_NEAR(component<RigidBody>("Hijo")->velocity().y, vy - 9.81f * 0.02f, 0.02f);
 }
 
+TEST_F(Bodies, AMassOfZeroIsWarnedAndTakenAsOneKilogram) {
+    loadScene(R"({"objects": [{"name": "Bola", "components": [
+        {"type": "RigidBody", "mass": 0, "useGravity": false}, {"type": "SphereCollider", "radius": 0.1}]}]})");
+    EXPECT_TRUE(log().contains("a mass must be above zero"));
+    auto* ball = component<RigidBody>("Bola");
+    ball->addForce(vec3(2, 0, 0), ForceMode::Impulse);
+    EXPECT_NEAR(ball->velocity().x, 2, 1e-4);
+    ball->setMass(-1);
+    EXPECT_FLOAT_EQ(ball->mass(), 0) << "refused";
+}
+
 TEST_F(Bodies, ForcesActOverOneStepAndImpulsesAtOnce) {
     loadScene(R"({"objects": [{"name": "Bola", "components": [
         {"type": "RigidBody", "mass": 2, "useGravity": false}, {"type": "SphereCollider", "radius": 0.1}]}]})");

@@ -65,7 +65,22 @@ TEST_F(Joints, SpringPushesInsideItsMinimumDistance) {
     EXPECT_NEAR(component<RigidBody>("Bola")->velocity().x, 1.0f, 0.02f);
 }
 
-TEST_F(Joints, SpringHoldsTheGrabbedPointOfAConnectedBody) {
+TEST_F(Joints, SpringDefaultsKick) {
+    // A tenth of a second of the default spring is a kick, not a slow pull.
+    loadScene(R"({"objects": [
+      {"name": "Brazo", "position": [1.5, 0, 0], "components": [{"type": "RigidBody", "mass": 4, "useGravity": false},
+                                                              {"type": "CapsuleCollider", "radius": 0.07, "height": 0.6}]},
+      {"name": "Ancla", "components": [{"type": "RigidBody", "isKinematic": true},
+                                       {"type": "SpringJoint", "connectedBody": "/Brazo", "autoConfigureConnectedAnchor": false}]}
+    ]})");
+    step(5);
+    component<SpringJoint>("Ancla")->setConnectedBody(nullptr);
+    const float kicked = 1.5f - find("Brazo")->transform().position().x;
+    EXPECT_GT(kicked, 0.15f);
+    EXPECT_LT(kicked, 0.4f);
+}
+
+TEST_F(Joints, SpringHoldsTheGrabbedPointOfAConnectedBodyWhenDragged) {
     // As the body drag does it: the anchor goes to the grabbed point, then
     // the body is connected with its anchor set automatically there.
     loadScene(R"({"objects": [

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <cstdint>
 #include <memory>
 #include <string>
 #include <vector>
@@ -108,6 +109,7 @@ private:
     Placement placement_ = Placement::None;
     bool shapeDirty_ = true;
     bool placeDue_ = false;
+    std::uint64_t serial_ = 0;  // given once, when it first joins a world
     bool reportedProblem_ = false;
     vec3 builtScale_{0};
     unsigned long long syncedVersion_ = ~0ull;

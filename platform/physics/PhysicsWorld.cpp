@@ -184,6 +184,7 @@ void PhysicsWorld::removeBody(RigidBody& b) {
 
 void PhysicsWorld::addCollider(Collider& c) {
     c.world_ = this;
+    if (c.serial_ == 0) c.serial_ = ++colliderSerial_;
     colliders_.push_back(&c);
     place(c);
 }

@@ -145,6 +145,7 @@ private:
     std::vector<Collider*> colliders_;
     std::vector<RigidBody*> bodies_;
     std::vector<Joint*> joints_;
+    std::uint64_t colliderSerial_ = 0;
     bool ownersDirty_ = false;
     bool jointsDirty_ = false;
     bool stepping_ = false;

@@ -12,7 +12,30 @@ using testing_support::journal;
 namespace physics_tests {
 namespace {
 
-class Triggers : public PhysicsFixture {};
+// Two trigger volumes on one object, one enabled at a time: the first stay
+// in the wide one makes way for the narrow one, and leaving that brings the
+// wide one back for good.
+class VolumeSwap : public platform::Component {
+public:
+    void onTriggerStay(platform::Collider&) override {
+        if (!swapped_) enableSecond(true);
+        swapped_ = true;
+    }
+    void onTriggerExit(platform::Collider&) override { enableSecond(false); }
+
+private:
+    void enableSecond(bool second) {
+        auto volumes = object().getComponents<platform::Collider>();
+        volumes[0]->setEnabled(!second);
+        volumes[1]->setEnabled(second);
+    }
+    bool swapped_ = false;
+};
+
+class Triggers : public PhysicsFixture {
+protected:
+    Triggers() { platform::ClassRegistry::global().add<VolumeSwap>("VolumeSwap"); }
+};
 
 // A trigger zone at the origin and a box that crosses it along x at 3 m/s.
 std::string crossing(const std::string& boxComponents, const std::string& zoneShape = R"("type": "BoxCollider", "size": [2, 2, 2])") {
@@ -179,6 +202,35 @@ TEST_F(Triggers, NeverMeetTheirOwnObjectOrBody) {
     EXPECT_EQ(calls("enemigo"), (std::vector<std::string>{"enemigo.enter(Puerta)", "enemigo.stay(Puerta)",
                                                           "enemigo.stay(Puerta)"}));
     EXPECT_EQ(calls("vista"), (std::vector<std::string>{"vista.enter(Puerta)", "vista.stay(Puerta)", "vista.stay(Puerta)"}));
+}
+
+TEST_F(Triggers, HandlersMaySwapVolumesWithoutSpuriousCalls) {
+    loadScene(R"({"objects": [
+      {"name": "Vista", "components": [{"type": "SphereCollider", "radius": 2, "isTrigger": true},
+                                       {"type": "SphereCollider", "radius": 1, "isTrigger": true, "enabled": false},
+                                       {"type": "VolumeSwap"}]},
+      {"name": "Jugador", "position": [-3, 0, 0], "components": [{"type": "Mover", "velocity": [2, 0, 0]},
+        {"type": "BoxCollider", "size": [0.2, 0.2, 0.2]}, {"type": "PhysicsProbe", "label": "jugador"}]}
+    ]})");
+    stepSeconds(3);
+    // Into the wide volume; its first stay (the volume's side goes first, it
+    // came first) swaps it for the narrow one, which the player enters with
+    // no exit from the wide one: disabled, it ended silently, and the
+    // player's own stay of that step was skipped. Out of the narrow one
+    // (the player's side first now), the wide one comes back around it.
+    const auto enters = stepsOf("jugador", "enter"), stays = stepsOf("jugador", "stay"), exits = stepsOf("jugador", "exit");
+    ASSERT_EQ(enters.size(), 3u);
+    ASSERT_EQ(exits.size(), 2u);
+    EXPECT_EQ(calls("jugador")[1], "jugador.enter(Vista)");
+    EXPECT_EQ(stays.front(), enters[1]);
+    EXPECT_LT(enters[1], exits[0]);
+    EXPECT_EQ(enters[2], exits[0] + 1);
+    // The narrow volume held it from x = -1.1 to 1.1, the wide one from there to 2.1.
+    EXPECT_NEAR((exits[0] - enters[1]) * 0.04f, 2.2f, 0.1f);
+    EXPECT_NEAR((exits[1] - enters[2]) * 0.04f, 1.0f, 0.15f);
+    auto volumes = find("Vista")->getComponents<platform::Collider>();
+    EXPECT_TRUE(volumes[0]->enabled());
+    EXPECT_FALSE(volumes[1]->enabled());
 }
 
 TEST_F(Triggers, ReactToTheLayerMatrix) {

@@ -6,9 +6,12 @@
 #include "world/items/Objeto.h"
 #include "world/player/Camara.h"
 #include "world/player/Cartera.h"
+#include "world/player/Controlador.h"
 #include "world/player/Elemento.h"
 #include "world/player/Informacion.h"
+#include "world/player/Jugador.h"
 #include "world/player/Sonidos.h"
+#include "world/player/Vista.h"
 
 namespace encerrado {
 
@@ -19,6 +22,9 @@ void installWorld(platform::Engine&) {
     classes.add<Informacion>("Informacion");
     classes.add<Camara>("Camara");
     classes.add<Cartera>("Cartera");
+    classes.add<Vista>("Vista");
+    classes.add<Controlador>("Controlador");
+    classes.add<Jugador>("Jugador");
     classes.add<Objeto>("Objeto");
     classes.add<Arma>("Arma");
     classes.add<Hueso>("Hueso");

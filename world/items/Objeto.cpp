@@ -58,8 +58,11 @@ void Objeto::accion_general() {
 }
 
 void Objeto::agarrar_objeto() {
+    // Without an inventory the hidden item would be lost.
+    Cartera* cartera = Cartera::actual();
+    if (!cartera) return;
     lanzado = false;
-    if (Cartera* cartera = Cartera::actual()) cartera->objeto_en_mano = this;
+    cartera->objeto_en_mano = this;
     const platform::vec3 donde = transform().position();
     object().setActive(false);
     if (Sonidos* s = Sonidos::sonidos.get()) Reproduccion::en_punto(engine(), s->agarrar_objeto, donde, volumen_agarrar);

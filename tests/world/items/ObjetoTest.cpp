@@ -336,3 +336,16 @@ TEST_F(Agua, TakenOutAndDroppedOnDryFloorItDoesNotFreeze) {
     stepSeconds(1);
     EXPECT_LT(find("Botella")->transform().position().y, 0.1f) << "it fell to the floor";
 }
+
+TEST_F(Objetos, WithoutInventoryCameraOrBodyNothingIsLost) {
+    loadScene(R"({"objects": [{"name": "Llave", "components": [{"type": "Objeto"}]}]})");
+    step();
+    EXPECT_TRUE(log().contains("Llave (Objeto): no rigid body"));
+    Objeto* llave = item("Llave");
+    llave->accion_general();
+    EXPECT_TRUE(find("Llave")->activeSelf()) << "no inventory to carry it: it stays in the house";
+    llave->accion_secundaria(true);
+    llave->flotar();
+    step();
+    EXPECT_TRUE(find("Llave")->activeSelf());
+}

@@ -6,6 +6,7 @@
 
 #include "enemy/Psicopata.h"
 #include "platform/core/ClassRegistry.h"
+#include "platform/navigation/NavigationAgent.h"
 #include "platform/physics/Contact.h"
 #include "platform/physics/RigidBody.h"
 #include "tests/support/TestComponents.h"
@@ -348,4 +349,31 @@ TEST_F(Objetos, WithoutInventoryCameraOrBodyNothingIsLost) {
     llave->flotar();
     step();
     EXPECT_TRUE(find("Llave")->activeSelf());
+}
+
+TEST_F(Objetos, ANoiseDrawsTheEnemyUnlessHeIsHeadingThereOrBusy) {
+    struct Caso {
+        const char* que;
+        vec3 donde;
+        bool forzar, atacando, inmovil;
+        bool acude;
+    };
+    const Caso casos[] = {
+        {"far away", {30, 0, -40}, false, false, false, true},
+        {"at his destination", {0.5f, 0, 0}, false, false, false, false},
+        {"at his destination, forced", {0.5f, 0, 0}, true, false, false, true},
+        {"while attacking", {30, 0, -40}, true, true, false, false},
+        {"while held", {30, 0, -40}, true, false, true, false},
+    };
+    for (const Caso& caso : casos) {
+        SCOPED_TRACE(caso.que);
+        cargar(R"({"name": "Fuente", "position": )" + world_tests::json(caso.donde) + "}");
+        Psicopata* p = enemigo();
+        component<platform::NavigationAgent>("Psicopata")->stoppingDistance = 1;
+        p->atacando = caso.atacando;
+        p->inmovil = caso.inmovil;
+        p->nuevo_ruido(find("Fuente")->transform(), caso.forzar);
+        EXPECT_EQ(p->estado_actual != nullptr, caso.acude);
+        EXPECT_EQ(p->destino_actual, caso.acude ? caso.donde : vec3(0)) << "(0, 0, 0) until a destination is set";
+    }
 }

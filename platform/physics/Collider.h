@@ -40,7 +40,8 @@ class RigidBody;
 //                                     of the body's object when that is
 //                                     another object.
 // Disabling or destroying a collider, or deactivating its object, ends its
-// overlaps and contacts without any exit call.
+// overlaps and contacts without any exit call. Colliders of one object, or
+// of one body, never meet each other.
 class Collider : public Component, public ShapeSource {
 public:
     Collider();

@@ -56,6 +56,7 @@ void ContactTracker::collect(btCollisionDispatcher& dispatcher, const LayerMatri
             Collider* c0 = PhysicsWorld::colliderAt(m->getBody0(), pt.m_index0);
             Collider* c1 = PhysicsWorld::colliderAt(m->getBody1(), pt.m_index1);
             if (!c0 || !c1 || c0 == c1 || !present(c0) || !present(c1)) continue;
+            if (&c0->object() == &c1->object() || (c0->owner_ && c0->owner_ == c1->owner_)) continue;
             const Key key = keyOf(c0, c1);
             const float distance = pt.getDistance();
             if (c0->isTrigger() || c1->isTrigger()) {

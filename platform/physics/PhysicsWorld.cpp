@@ -82,9 +82,20 @@ PhysicsWorld::PhysicsWorld(Engine& engine) : Subsystem(engine) {
     world_->setInternalTickCallback(&PhysicsWorld::preTick, this, true);
     world_->setInternalTickCallback(&PhysicsWorld::postTick, this, false);
     tracker_ = std::make_unique<ContactTracker>();
+    readProject();
+}
+
+void PhysicsWorld::readProject() {
+    // The project's section is read again only when it changed, so that a
+    // matrix set in code lasts until then.
+    const nlohmann::json& section = engine().project().section("physics");
+    if (readSection_ && section == projectSection_) return;
+    projectSection_ = section;
+    readSection_ = true;
     std::vector<std::string> errors;
-    matrix_ = LayerMatrix::fromProject(engine.project(), errors);
+    LayerMatrix matrix = LayerMatrix::fromProject(engine().project(), errors);
     for (auto& e : errors) Log::error(e);
+    setLayerMatrix(matrix);
 }
 
 PhysicsWorld::~PhysicsWorld() {
@@ -106,14 +117,7 @@ void PhysicsWorld::setLayerMatrix(const LayerMatrix& matrix) {
         if (c->placement_ == Collider::Placement::Alone) readdAlone(*c);
 }
 
-void PhysicsWorld::sceneAdopted(Scene&) {
-    std::vector<std::string> errors;
-    LayerMatrix matrix = LayerMatrix::fromProject(engine().project(), errors);
-    for (auto& e : errors) Log::error(e);
-    bool same = true;
-    for (int a = 0; a < LayerMatrix::layerCount && same; ++a) same = matrix.maskFor(a) == matrix_.maskFor(a);
-    if (!same) setLayerMatrix(matrix);
-}
+void PhysicsWorld::sceneAdopted(Scene&) { readProject(); }
 
 Collider* PhysicsWorld::colliderAt(const btCollisionObject* object, int childIndex) {
     const auto* link = object ? static_cast<const CollisionLink*>(object->getUserPointer()) : nullptr;
@@ -549,10 +553,11 @@ void PhysicsWorld::sweepContinuous(RigidBody& b) {
         if (hit.hasHit()) best = std::min(best, hit.m_closestHitFraction);
     }
     if (best >= 1) return;
-    // Stop where it first touches, a hair short of it; the next substep's
-    // contact takes the impact.
+    // Stop where it first touches, a few millimetres in, so that the next
+    // substep finds the contact (some shape pairs report none while apart)
+    // and the solver takes the impact.
     const float length = glm::length(motion);
-    const float travel = std::max(0.0f, best * length - 0.001f);
+    const float travel = std::min(length, best * length + std::min(0.002f, 0.25f * b.thickness_));
     btTransform pose = r.getWorldTransform();
     pose.setOrigin(toBt(start + motion * (travel / length)));
     r.setWorldTransform(pose);

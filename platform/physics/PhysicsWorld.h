@@ -4,6 +4,8 @@
 #include <memory>
 #include <vector>
 
+#include <nlohmann/json.hpp>
+
 #include "platform/core/Math.h"
 #include "platform/core/Subsystem.h"
 #include "platform/physics/ColliderDebugShape.h"
@@ -50,6 +52,8 @@ public:
     static PhysicsWorld* of(Engine& engine);
 
     vec3 gravity() const { return {0, gravityY, 0}; }
+    // Read from the project's "physics" section (see LayerMatrix); one set
+    // here lasts until that section changes.
     const LayerMatrix& layerMatrix() const { return matrix_; }
     void setLayerMatrix(const LayerMatrix& matrix);
 
@@ -104,6 +108,7 @@ private:
     void addConstraint(btTypedConstraint& constraint);
     void removeConstraint(btTypedConstraint& constraint);
 
+    void readProject();
     // Puts a collider where it belongs now: alone, or in its body's compound.
     void place(Collider& collider);
     void unplace(Collider& collider);
@@ -134,6 +139,8 @@ private:
     std::unique_ptr<PairFilter> filter_;
     std::unique_ptr<ContactTracker> tracker_;
     LayerMatrix matrix_;
+    nlohmann::json projectSection_;
+    bool readSection_ = false;
 
     std::vector<Collider*> colliders_;
     std::vector<RigidBody*> bodies_;

@@ -120,6 +120,7 @@ private:
     bool wasActive_ = false;
     float directLinear_ = 1, directAngular_ = 1;  // factors applied by hand each substep
     bool massDirty_ = true;
+    bool warnedMass_ = false;
 };
 
 }  // namespace platform

@@ -7,6 +7,7 @@
 #include "platform/physics/PhysicsWorld.h"
 #include "tests/world/items/MundoDePrueba.h"
 #include "world/items/Objeto.h"
+#include "world/player/Cartera.h"
 #include "world/puzzles/Tirador.h"
 
 using encerrado::Elemento;
@@ -21,6 +22,7 @@ protected:
     // drawer's children.
     void cargar(const std::string& tipo = "Cajon", const std::string& contenido = llave()) {
         loadScene(R"({"objects": [)" + banco() + R"(,
+          {"name": "Cartera", "components": [{"type": "Cartera"}]},
           {"name": "Cajonera", "layer": "Estatico", "position": [0, 0.5, 0], "children": [
             {"name": "Cajon", "layer": "Elemento", "components": [
               {"type": "Tirador", "nameKey": "cajon", "tipo": ")" + tipo + R"("},
@@ -130,4 +132,5 @@ TEST_F(Tiradores, TheContentOfADrawerCanBeTakenOnceOpen) {
     auto* llave = component<encerrado::Objeto>("Llave");
     llave->accion_general();
     EXPECT_FALSE(find("Llave")->activeSelf());
+    EXPECT_EQ(encerrado::Cartera::cartera->objeto_en_mano, llave);
 }

@@ -2,6 +2,7 @@
 
 #include "platform/core/Engine.h"
 #include "enemy/Hueso.h"
+#include "enemy/Psicopata.h"
 #include "world/items/Arma.h"
 #include "world/items/Objeto.h"
 #include "world/player/Camara.h"
@@ -10,8 +11,11 @@
 #include "world/player/Elemento.h"
 #include "world/player/Informacion.h"
 #include "world/player/Jugador.h"
+#include "world/player/ObjetosEnMano.h"
 #include "world/player/Sonidos.h"
 #include "world/player/Vista.h"
+#include "world/puzzles/Puerta.h"
+#include "world/puzzles/Tirador.h"
 
 namespace encerrado {
 
@@ -28,6 +32,10 @@ void installWorld(platform::Engine&) {
     classes.add<Objeto>("Objeto");
     classes.add<Arma>("Arma");
     classes.add<Hueso>("Hueso");
+    classes.add<ObjetosEnMano>("ObjetosEnMano");
+    classes.add<Puerta>("Puerta");
+    classes.add<Tirador>("Tirador");
+    classes.add<Psicopata>("Psicopata");
 }
 
 }  // namespace encerrado

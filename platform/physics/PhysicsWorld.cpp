@@ -465,7 +465,21 @@ void PhysicsWorld::simulate() {
     sync();
     tracker_->beginStep();
     for (RigidBody* b : bodies_) {
-        if (b->kinematic_) b->motion_->begin(b->body_->getInterpolationWorldTransform(), poseOf(b->transform()));
+        if (b->kinematic_) {
+            btRigidBody& r = *b->body_;
+            const btTransform to = poseOf(b->transform());
+            const btTransform& from = r.getInterpolationWorldTransform();
+            if ((to.getOrigin() - from.getOrigin()).length() > teleportDistance) {
+                // A jump this far in one step is a teleport, not a sweep
+                // through whatever lies between.
+                r.setWorldTransform(to);
+                r.setInterpolationWorldTransform(to);
+                b->motion_->begin(to, to);
+                world_->updateSingleAabb(&r);
+            } else {
+                b->motion_->begin(from, to);
+            }
+        }
         b->wasActive_ = b->body_->isActive();
     }
     stepping_ = true;

@@ -226,6 +226,21 @@ TEST_F(Bodies, KinematicBodiesFollowMovingAndTurningParents) {
     EXPECT_NEAR(component<RigidBody>("Caja")->velocity().x, 1, 0.05f);
 }
 
+TEST_F(Bodies, AKinematicBodyPutFarAwayPushesNothingOnTheWay) {
+    loadScene(R"({"objects": [
+      {"name": "Piso", "position": [0, -0.5, 0], "components": [{"type": "BoxCollider", "size": [40, 1, 4]}]},
+      {"name": "Caja", "position": [5, 0.25, 0], "components": [{"type": "RigidBody"}, {"type": "BoxCollider", "size": [0.5, 0.5, 0.5]}]},
+      {"name": "Hueso", "position": [0, 0.25, 0], "components": [{"type": "RigidBody", "isKinematic": true},
+                                                               {"type": "BoxCollider", "size": [0.5, 0.5, 0.5]}]}
+    ]})");
+    stepSeconds(1);
+    const vec3 rest = find("Caja")->transform().position();
+    find("Hueso")->transform().setPosition(vec3(10, 0.25f, 0));
+    stepSeconds(1);
+    EXPECT_LT(glm::length(find("Caja")->transform().position() - rest), 1e-3f);
+    EXPECT_EQ(objectBelow(10, 0), "Hueso of Hueso");
+}
+
 TEST_F(Bodies, DynamicBodiesWriteBackParentsFirstAndTeleportWithTheirTransforms) {
     loadScene(R"({"objects": [
       {"name": "Padre", "position": [0, 10, 0], "components": [{"type": "RigidBody"}, {"type": "SphereCollider", "radius": 0.2}],

@@ -236,8 +236,10 @@ TEST_F(Bodies, AKinematicBodyPutFarAwayPushesNothingOnTheWay) {
     stepSeconds(1);
     const vec3 rest = find("Caja")->transform().position();
     find("Hueso")->transform().setPosition(vec3(10, 0.25f, 0));
-    stepSeconds(1);
-    EXPECT_LT(glm::length(find("Caja")->transform().position() - rest), 1e-3f);
+    for (int i = 0; i < 10; ++i) {
+        step(1);
+        EXPECT_LT(glm::length(find("Caja")->transform().position() - rest), 1e-3f) << "step " << i;
+    }
     EXPECT_EQ(objectBelow(10, 0), "Hueso of Hueso");
 }
 

@@ -279,6 +279,22 @@ TEST_F(Bodies, AMassOfZeroIsWarnedAndTakenAsOneKilogram) {
     EXPECT_FLOAT_EQ(ball->mass(), 0) << "refused";
 }
 
+TEST_F(Bodies, ABrokenTransformIsLeftOutAndTheRestGoesOn) {
+    loadScene(R"({"objects": [
+      {"name": "Roto", "components": [{"type": "RigidBody"}, {"type": "BoxCollider"}]},
+      {"name": "Quieto", "position": [3, 0, 0], "components": [{"type": "BoxCollider"}]},
+      {"name": "Bola", "position": [6, 5, 0], "components": [{"type": "RigidBody"}, {"type": "SphereCollider"}]}
+    ]})");
+    const float nan = std::numeric_limits<float>::quiet_NaN();
+    find("Roto")->transform().setPosition(vec3(nan, 0, 0));
+    find("Quieto")->transform().setPosition(vec3(3, nan, 0));
+    stepSeconds(0.5);
+    EXPECT_TRUE(log().contains("not a finite pose"));
+    EXPECT_LT(find("Bola")->transform().position().y, 4.5f);
+    RaycastHit hit;
+    EXPECT_TRUE(world().raycast(vec3(6, 10, 0), vec3(0, -1, 0), 20, ~0u, hit));
+}
+
 TEST_F(Bodies, ForcesActOverOneStepAndImpulsesAtOnce) {
     loadScene(R"({"objects": [{"name": "Bola", "components": [
         {"type": "RigidBody", "mass": 2, "useGravity": false}, {"type": "SphereCollider", "radius": 0.1}]}]})");

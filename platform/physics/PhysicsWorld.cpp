@@ -28,6 +28,15 @@ int groupOf(int layer) { return static_cast<int>(std::uint32_t{1} << layer); }
 
 btTransform poseOf(const Transform& t) { return toBt(t.position(), t.rotation()); }
 
+// A transform broken by bad arithmetic elsewhere must not reach Bullet.
+bool finite(const btTransform& t) {
+    const btVector3& o = t.getOrigin();
+    const btQuaternion q = t.getRotation();
+    return std::isfinite(o.x() + o.y() + o.z() + q.x() + q.y() + q.z() + q.w());
+}
+
+void reportBroken(const Component& c) { Log::warning(c.describe() + ": its transform is not a finite pose; left where it was"); }
+
 bool nearlyEqual(const vec3& a, const vec3& b) {
     const vec3 d = glm::abs(a - b);
     return d.x < 1e-5f && d.y < 1e-5f && d.z < 1e-5f;
@@ -147,7 +156,6 @@ void PhysicsWorld::addBody(RigidBody& b) {
     b.body_->setInterpolationWorldTransform(pose);
     b.syncedVersion_ = b.transform().version();
     b.syncedLayer_ = b.object().layer();
-    b.massDirty_ = true;
     b.applyMass();
     world_->addRigidBody(b.body_.get(), groupOf(b.syncedLayer_), static_cast<int>(matrix_.maskFor(b.syncedLayer_)));
     if (!b.kinematic_) {
@@ -231,6 +239,10 @@ void PhysicsWorld::place(Collider& c) {
     c.chain_ = chainOf(c.transform());
     c.syncedVersion_ = c.transform().version();
     c.syncedLayer_ = c.object().layer();
+    if (!finite(toBt(c.worldCenter(), c.transform().rotation()))) {
+        reportBroken(c);
+        return;
+    }
     const vec3 scale = glm::abs(c.transform().lossyScale());
     if (c.shapeDirty_ || !nearlyEqual(scale, c.builtScale_)) {
         std::string problem;
@@ -330,7 +342,6 @@ void PhysicsWorld::refreshBodyShape(RigidBody& b) {
         const btVector3 size = hi - lo - btVector3(2, 2, 2) * compound.getMargin();
         b.thickness_ = std::max(0.0f, std::min({size.x(), size.y(), size.z()}));
     }
-    b.massDirty_ = true;
     if (b.world_ == this) {
         b.applyMass();
         world_->updateSingleAabb(b.body_.get());
@@ -369,6 +380,10 @@ void PhysicsWorld::syncBody(RigidBody& b) {
     b.syncedVersion_ = version;
     btRigidBody& r = *b.body_;
     const btTransform pose = poseOf(b.transform());
+    if (!finite(pose)) {
+        reportBroken(b);
+        return;
+    }
     if (b.kinematic_) {
         // Casts see it there at once; the step still moves it there smoothly.
         r.setWorldTransform(pose);
@@ -392,7 +407,9 @@ void PhysicsWorld::syncCollider(Collider& c) {
             } else if (c.placement_ == Collider::Placement::Alone) {
                 btCollisionObject& o = *c.alone_;
                 const btTransform pose = toBt(c.worldCenter(), c.transform().rotation());
-                if (!nearlyEqual(pose, o.getWorldTransform())) {
+                if (!finite(pose)) {
+                    reportBroken(c);
+                } else if (!nearlyEqual(pose, o.getWorldTransform())) {
                     if (!c.trigger_) wakeBodiesAround(o);
                     o.setWorldTransform(pose);
                     world_->updateSingleAabb(&o);
@@ -404,7 +421,7 @@ void PhysicsWorld::syncCollider(Collider& c) {
                     btCompoundShape& compound = *owner->compound_;
                     const btTransform local =
                         poseOf(owner->transform()).inverse() * toBt(c.worldCenter(), c.transform().rotation());
-                    for (int i = 0; i < compound.getNumChildShapes(); ++i)
+                    for (int i = 0; finite(local) && i < compound.getNumChildShapes(); ++i)
                         if (compound.getChildShape(i) == c.shape_.get() &&
                             !nearlyEqual(local, compound.getChildTransform(i))) {
                             compound.updateChildTransform(i, local, true);
@@ -465,7 +482,22 @@ void PhysicsWorld::simulate() {
     sync();
     tracker_->beginStep();
     for (RigidBody* b : bodies_) {
-        if (b->kinematic_) b->motion_->begin(b->body_->getInterpolationWorldTransform(), poseOf(b->transform()));
+        if (b->kinematic_) {
+            btRigidBody& r = *b->body_;
+            btTransform to = poseOf(b->transform());
+            const btTransform& from = r.getInterpolationWorldTransform();
+            if (!finite(to)) to = from;
+            if ((to.getOrigin() - from.getOrigin()).length() > teleportDistance) {
+                // A jump this far in one step is a teleport, not a sweep
+                // through whatever lies between.
+                r.setWorldTransform(to);
+                r.setInterpolationWorldTransform(to);
+                b->motion_->begin(to, to);
+                world_->updateSingleAabb(&r);
+            } else {
+                b->motion_->begin(from, to);
+            }
+        }
         b->wasActive_ = b->body_->isActive();
     }
     stepping_ = true;

@@ -44,6 +44,9 @@ public:
     static constexpr float stepSeconds = 0.02f;
     static constexpr float substepSeconds = stepSeconds / substeps;
     static constexpr float gravityY = -9.81f;
+    // A kinematic body whose transform moves farther than this in one step
+    // is put there, not swept there.
+    static constexpr float teleportDistance = 1.0f;
 
     explicit PhysicsWorld(Engine& engine);
     ~PhysicsWorld() override;

@@ -226,6 +226,23 @@ TEST_F(Bodies, KinematicBodiesFollowMovingAndTurningParents) {
     EXPECT_NEAR(component<RigidBody>("Caja")->velocity().x, 1, 0.05f);
 }
 
+TEST_F(Bodies, AKinematicBodyPutFarAwayPushesNothingOnTheWay) {
+    loadScene(R"({"objects": [
+      {"name": "Piso", "position": [0, -0.5, 0], "components": [{"type": "BoxCollider", "size": [40, 1, 4]}]},
+      {"name": "Caja", "position": [5, 0.25, 0], "components": [{"type": "RigidBody"}, {"type": "BoxCollider", "size": [0.5, 0.5, 0.5]}]},
+      {"name": "Hueso", "position": [0, 0.25, 0], "components": [{"type": "RigidBody", "isKinematic": true},
+                                                               {"type": "BoxCollider", "size": [0.5, 0.5, 0.5]}]}
+    ]})");
+    stepSeconds(1);
+    const vec3 rest = find("Caja")->transform().position();
+    find("Hueso")->transform().setPosition(vec3(10, 0.25f, 0));
+    for (int i = 0; i < 10; ++i) {
+        step(1);
+        EXPECT_LT(glm::length(find("Caja")->transform().position() - rest), 1e-3f) << "step " << i;
+    }
+    EXPECT_EQ(objectBelow(10, 0), "Hueso of Hueso");
+}
+
 TEST_F(Bodies, DynamicBodiesWriteBackParentsFirstAndTeleportWithTheirTransforms) {
     loadScene(R"({"objects": [
       {"name": "Padre", "position": [0, 10, 0], "components": [{"type": "RigidBody"}, {"type": "SphereCollider", "radius": 0.2}],
@@ -260,6 +277,22 @@ TEST_F(Bodies, AMassOfZeroIsWarnedAndTakenAsOneKilogram) {
     EXPECT_NEAR(ball->velocity().x, 2, 1e-4);
     ball->setMass(-1);
     EXPECT_FLOAT_EQ(ball->mass(), 0) << "refused";
+}
+
+TEST_F(Bodies, ABrokenTransformIsLeftOutAndTheRestGoesOn) {
+    loadScene(R"({"objects": [
+      {"name": "Roto", "components": [{"type": "RigidBody"}, {"type": "BoxCollider"}]},
+      {"name": "Quieto", "position": [3, 0, 0], "components": [{"type": "BoxCollider"}]},
+      {"name": "Bola", "position": [6, 5, 0], "components": [{"type": "RigidBody"}, {"type": "SphereCollider"}]}
+    ]})");
+    const float nan = std::numeric_limits<float>::quiet_NaN();
+    find("Roto")->transform().setPosition(vec3(nan, 0, 0));
+    find("Quieto")->transform().setPosition(vec3(3, nan, 0));
+    stepSeconds(0.5);
+    EXPECT_TRUE(log().contains("not a finite pose"));
+    EXPECT_LT(find("Bola")->transform().position().y, 4.5f);
+    RaycastHit hit;
+    EXPECT_TRUE(world().raycast(vec3(6, 10, 0), vec3(0, -1, 0), 20, ~0u, hit));
 }
 
 TEST_F(Bodies, ForcesActOverOneStepAndImpulsesAtOnce) {

@@ -9,7 +9,9 @@
 #include "platform/physics/FirstPersonController.h"
 #include "platform/physics/FirstPersonLook.h"
 #include "platform/physics/HingeJoint.h"
+#include "platform/physics/LookArea.h"
 #include "platform/physics/LookPad.h"
+#include "platform/physics/StickArea.h"
 #include "platform/physics/MeshCollider.h"
 #include "platform/physics/MovementJoystick.h"
 #include "platform/physics/PhysicsWorld.h"
@@ -44,6 +46,8 @@ void installPhysics(Engine& engine) {
     classes.add<FirstPersonLook>("FirstPersonLook");
     classes.add<MovementJoystick>("MovementJoystick");
     classes.add<LookPad>("LookPad");
+    classes.add<StickArea>("StickArea");
+    classes.add<LookArea>("LookArea");
 
     if (!engine.subsystem<PhysicsWorld>()) engine.addSubsystem<PhysicsWorld>();
 }

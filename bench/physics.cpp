@@ -1,9 +1,13 @@
 // One physics step of a house-sized static level with 100 dynamic props:
-// props falling and tumbling onto each other, and props at rest.
+// props falling and tumbling onto each other, and props at rest; and a whole
+// frame with the navigation of one agent.
 #include <benchmark/benchmark.h>
 
 #include "platform/core/Engine.h"
 #include "platform/core/Log.h"
+#include "platform/navigation/NavigationAgent.h"
+#include "platform/navigation/NavigationMesh.h"
+#include "platform/navigation/NavigationModule.h"
 #include "platform/physics/BoxCollider.h"
 #include "platform/physics/MeshCollider.h"
 #include "platform/physics/PhysicsModule.h"
@@ -33,7 +37,9 @@ void buildHouse(platform::Engine& engine) {
             const int a = z * (cells + 1) + x, b = a + 1, c = a + cells + 1, d = c + 1;
             mesh->triangles.insert(mesh->triangles.end(), {a, c, b, b, c, d});
         }
-    engine.createObject("Piso").addComponent<platform::MeshCollider>()->setMesh(mesh);
+    auto& floor = engine.createObject("Piso");
+    floor.setLayer(std::max(0, engine.project().layer("PisoAgente")));
+    floor.addComponent<platform::MeshCollider>()->setMesh(mesh);
     for (int i = 0; i <= 4; ++i) {
         const float at = -12 + 6.0f * i;
         if (i == 0 || i == 4) {
@@ -117,5 +123,40 @@ void PhysicsStepRestingProps(benchmark::State& state) {
     state.SetItemsProcessed(state.iterations());
 }
 BENCHMARK(PhysicsStepRestingProps)->Arg(100)->Unit(benchmark::kMicrosecond);
+
+// A whole frame of the engine at 60 frames a second over the same house:
+// the physics steps of the frame with 100 props tumbling, and one navigation
+// agent walking from one corner of the storey to the other and back.
+void FrameOfPhysicsAndNavigation(benchmark::State& state) {
+    platform::Log::setQuiet(true);
+    platform::Engine engine;
+    platform::Project project;
+    project.setLayer(17, "PisoAgente");
+    engine.setProject(project);
+    platform::installPhysics(engine);
+    platform::installNavigation(engine);
+    buildHouse(engine);
+    auto props = addProps(engine, 100);
+    dropProps(props);
+    engine.subsystem<platform::NavigationMesh>()->build();
+    auto* agent = engine.createObject("Enemigo").addComponent<platform::NavigationAgent>();
+    agent->warp({-10, 0, -10});
+    bool there = false;
+    int frames = 0;
+    for (auto _ : state) {
+        if (!agent->pathPending() && agent->remainingDistance() <= 0.1f) {
+            agent->setDestination(there ? vec3(-10, 0, -10) : vec3(10, 0, 10));
+            there = !there;
+        }
+        if (++frames % 90 == 0) {
+            state.PauseTiming();
+            dropProps(props);
+            state.ResumeTiming();
+        }
+        engine.runFrame(1.0 / 60.0);
+    }
+    state.SetItemsProcessed(state.iterations());
+}
+BENCHMARK(FrameOfPhysicsAndNavigation)->Unit(benchmark::kMicrosecond);
 
 }  // namespace

@@ -11,6 +11,7 @@
 #include "platform/core/Engine.h"
 #include "platform/core/Log.h"
 #include "platform/navigation/NavigationModule.h"
+#include "platform/physics/PhysicsModule.h"
 #include "platform/render/RenderModule.h"
 #include "platform/services/ServicesModule.h"
 #include "platform/ui/InterfaceModule.h"
@@ -22,6 +23,7 @@ namespace encerrado {
 void setupGame(platform::Engine& engine, const platform::CommandLine&) {
     platform::installServices(engine);
     platform::installWindow(engine);  // none in a headless run
+    platform::installPhysics(engine);
     platform::installNavigation(engine);
     platform::installAnimation(engine);
     platform::installInterface(engine);

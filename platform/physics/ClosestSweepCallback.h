@@ -1,0 +1,30 @@
+#pragma once
+
+#include <functional>
+
+#include <BulletCollision/CollisionDispatch/btCollisionWorld.h>
+
+namespace platform {
+
+class Collider;
+
+// The first collider a swept shape meets, among those `accept` lets
+// through, leaving out surfaces the shape moves away from or along.
+class ClosestSweepCallback : public btCollisionWorld::ConvexResultCallback {
+public:
+    using Accept = std::function<bool(const Collider&)>;
+    ClosestSweepCallback(Accept accept, const btVector3& motion);
+
+    bool needsCollision(btBroadphaseProxy* proxy) const override;
+    btScalar addSingleResult(btCollisionWorld::LocalConvexResult& result, bool normalInWorldSpace) override;
+
+    Collider* collider = nullptr;
+    btVector3 normal{0, 0, 0};
+    btVector3 point{0, 0, 0};
+
+private:
+    Accept accept_;
+    btVector3 direction_;
+};
+
+}  // namespace platform

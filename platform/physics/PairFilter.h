@@ -1,0 +1,21 @@
+#pragma once
+
+#include <BulletCollision/BroadphaseCollision/btOverlappingPairCache.h>
+
+namespace platform {
+
+class PhysicsWorld;
+
+// Decides which pairs of Bullet objects the narrow phase looks at: only
+// those where one side is a trigger or a dynamic body, on layers that the
+// layer matrix lets collide.
+class PairFilter : public btOverlapFilterCallback {
+public:
+    explicit PairFilter(const PhysicsWorld& world) : world_(world) {}
+    bool needBroadphaseCollision(btBroadphaseProxy* proxy0, btBroadphaseProxy* proxy1) const override;
+
+private:
+    const PhysicsWorld& world_;
+};
+
+}  // namespace platform

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <cstdint>
 #include <memory>
 #include <string>
 #include <vector>
@@ -40,7 +41,8 @@ class RigidBody;
 //                                     of the body's object when that is
 //                                     another object.
 // Disabling or destroying a collider, or deactivating its object, ends its
-// overlaps and contacts without any exit call.
+// overlaps and contacts without any exit call. Colliders of one object, or
+// of one body, never meet each other.
 class Collider : public Component, public ShapeSource {
 public:
     Collider();
@@ -107,6 +109,7 @@ private:
     Placement placement_ = Placement::None;
     bool shapeDirty_ = true;
     bool placeDue_ = false;
+    std::uint64_t serial_ = 0;  // given once, when it first joins a world
     bool reportedProblem_ = false;
     vec3 builtScale_{0};
     unsigned long long syncedVersion_ = ~0ull;

@@ -37,6 +37,10 @@ vec3 ContactTracker::velocityAt(const Collider& c, const vec3& point) {
     return b->stepStartLinear_ + glm::cross(b->stepStartAngular_, r);
 }
 
+ContactTracker::Key ContactTracker::keyOf(const Collider& a, const Collider& b) {
+    return a.serial_ < b.serial_ ? Key(a.serial_, b.serial_) : Key(b.serial_, a.serial_);
+}
+
 bool ContactTracker::present(const Collider* c) {
     return c && !c->isDestroyed() && c->isActiveAndEnabled() && c->inWorld();
 }
@@ -56,26 +60,28 @@ void ContactTracker::collect(btCollisionDispatcher& dispatcher, const LayerMatri
             Collider* c0 = PhysicsWorld::colliderAt(m->getBody0(), pt.m_index0);
             Collider* c1 = PhysicsWorld::colliderAt(m->getBody1(), pt.m_index1);
             if (!c0 || !c1 || c0 == c1 || !present(c0) || !present(c1)) continue;
-            const Key key = keyOf(c0, c1);
+            if (&c0->object() == &c1->object() || (c0->owner_ && c0->owner_ == c1->owner_)) continue;
+            const Key key = keyOf(*c0, *c1);
+            Collider* first = c0->serial_ < c1->serial_ ? c0 : c1;
+            Collider* second = first == c0 ? c1 : c0;
             const float distance = pt.getDistance();
             if (c0->isTrigger() || c1->isTrigger()) {
                 if (overlaps_.count(key) || !matrix.collides(c0->object().layer(), c1->object().layer())) continue;
                 const float limit = lastOverlaps_.count(key) ? overlapLasts : overlapBegins;
-                if (distance <= limit) overlaps_.emplace(key, Overlap{const_cast<Collider*>(key.first),
-                                                                      const_cast<Collider*>(key.second)});
+                if (distance <= limit) overlaps_.emplace(key, Overlap{first, second});
                 continue;
             }
             if (touches_.count(key) || (!dynamicBodyOf(*c0) && !dynamicBodyOf(*c1))) continue;
             if (!lastTouches_.count(key) && distance > touchBegins) continue;
             Touch t;
-            t.a = const_cast<Collider*>(key.first);
-            t.b = const_cast<Collider*>(key.second);
+            t.a = first;
+            t.b = second;
             t.point = (bullet::toVec(pt.getPositionWorldOnA()) + bullet::toVec(pt.getPositionWorldOnB())) * 0.5f;
             // Bullet's normal points from body 1 toward body 0.
             const vec3 n = bullet::toVec(pt.m_normalWorldOnB);
-            t.normal = key.first == c0 ? n : -n;
-            t.velocityA = velocityAt(*key.first, t.point);
-            t.velocityB = velocityAt(*key.second, t.point);
+            t.normal = first == c0 ? n : -n;
+            t.velocityA = velocityAt(*first, t.point);
+            t.velocityB = velocityAt(*second, t.point);
             touches_.emplace(key, std::move(t));
         }
     }
@@ -161,7 +167,8 @@ void ContactTracker::dispatch() {
 void ContactTracker::forget(const Collider& collider) {
     auto drop = [&](auto& map) {
         for (auto it = map.begin(); it != map.end();)
-            it = (it->first.first == &collider || it->first.second == &collider) ? map.erase(it) : std::next(it);
+            it = (it->first.first == collider.serial_ || it->first.second == collider.serial_) ? map.erase(it)
+                                                                                                : std::next(it);
     };
     drop(overlaps_);
     drop(lastOverlaps_);

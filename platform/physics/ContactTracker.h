@@ -1,5 +1,6 @@
 #pragma once
 
+#include <cstdint>
 #include <map>
 #include <utility>
 #include <vector>
@@ -35,7 +36,9 @@ public:
     int touchCount() const { return static_cast<int>(lastTouches_.size()); }
 
 private:
-    using Key = std::pair<const Collider*, const Collider*>;
+    // Pairs go by the colliders' serial numbers, the earlier one first, so
+    // that calls come in the same order in every run.
+    using Key = std::pair<std::uint64_t, std::uint64_t>;
     struct Overlap {
         Ref<Collider> a, b;
     };
@@ -52,7 +55,7 @@ private:
         Contact contact;
     };
 
-    static Key keyOf(const Collider* a, const Collider* b) { return a < b ? Key(a, b) : Key(b, a); }
+    static Key keyOf(const Collider& a, const Collider& b);
     static bool present(const Collider* c);
     static RigidBody* dynamicBodyOf(const Collider& c);
     static vec3 velocityAt(const Collider& c, const vec3& point);

@@ -103,6 +103,13 @@ bool FirstPersonController::cast(const vec3& center, const vec3& direction, floa
     return world->capsuleCast(center, c->worldRadius(), c->worldHeight(), direction, distance, mask, &object(), hit);
 }
 
+bool FirstPersonController::probe(const vec3& from, float reach, RaycastHit& hit) {
+    PhysicsWorld* world = PhysicsWorld::of(engine());
+    if (!world) return false;
+    const std::uint32_t mask = world->layerMatrix().maskFor(object().layer());
+    return world->capsuleCast(from, 0.01f, 0.02f, vec3(0, -1, 0), reach, mask, &object(), hit);
+}
+
 vec3 FirstPersonController::slide(vec3 center, const vec3& motion) {
     const float walkable = std::cos(glm::radians(slopeLimit));
     vec3 remaining = motion;
@@ -185,7 +192,15 @@ void FirstPersonController::onPhysicsStep() {
     RaycastHit ground;
     if (down > 0 && cast(center, vec3(0, -1, 0), down + skin, ground)) {
         const float travel = std::clamp(ground.distance - skin, 0.0f, down);
-        if (ground.normal.y >= walkable) {
+        // Resting on the edge of a step the capsule meets it at a slant; what
+        // counts is whether the ground under its middle can be walked on.
+        bool onGround = ground.normal.y >= walkable;
+        if (!onGround) {
+            RaycastHit under;
+            const float reach = c->worldHeight() / 2 + down + stepOffset;
+            onGround = probe(center, reach, under) && under.normal.y >= walkable;
+        }
+        if (onGround) {
             center.y -= travel;
             grounded_ = true;
             verticalSpeed_ = 0;

@@ -59,6 +59,8 @@ private:
     void applyCrouch();
     vec2 moveInput() const;
     bool cast(const vec3& center, const vec3& direction, float distance, RaycastHit& hit);
+    // A thin probe straight down from a point, solids only.
+    bool probe(const vec3& from, float reach, RaycastHit& hit);
     vec3 slide(vec3 center, const vec3& motion);
     vec3 depenetrate(vec3 center);
 

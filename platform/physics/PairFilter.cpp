@@ -10,48 +10,37 @@
 namespace platform {
 
 namespace {
-struct Side {
-    bool trigger = false;
-    bool dynamic = false;
-    std::uint32_t layers = 0;  // every layer it stands on
-};
-
-bool describe(const btBroadphaseProxy* proxy, Side& side) {
+const CollisionLink* linkOf(const btBroadphaseProxy* proxy) {
     const auto* object = static_cast<const btCollisionObject*>(proxy->m_clientObject);
-    const auto* link = object ? static_cast<const CollisionLink*>(object->getUserPointer()) : nullptr;
-    if (!link) return false;
-    if (link->compound) {
-        side.dynamic = !link->body->isKinematic();
-        side.layers = std::uint32_t{1} << link->body->object().layer();
-        return true;
-    }
-    side.trigger = link->collider->isTrigger();
-    side.layers = std::uint32_t{1} << link->collider->object().layer();
-    return true;
+    return object ? static_cast<const CollisionLink*>(object->getUserPointer()) : nullptr;
 }
+
+bool isTrigger(const CollisionLink& l) { return !l.compound && l.collider->isTrigger(); }
+bool isDynamic(const CollisionLink& l) { return l.compound && !l.body->isKinematic(); }
 }  // namespace
 
-bool PairFilter::needBroadphaseCollision(btBroadphaseProxy* proxy0, btBroadphaseProxy* proxy1) const {
-    Side a, b;
-    if (!describe(proxy0, a) || !describe(proxy1, b)) return false;
-    if (!a.trigger && !b.trigger && !a.dynamic && !b.dynamic) return false;
+std::uint32_t PairFilter::layersOf(const CollisionLink& l, bool withChildren) {
+    if (!l.compound) return std::uint32_t{1} << l.collider->object().layer();
+    std::uint32_t layers = std::uint32_t{1} << l.body->object().layer();
     // A body's colliders may stand on other layers than the body: a trigger
     // looks at each of them when the pair is collected.
-    const auto* oa = static_cast<const btCollisionObject*>(proxy0->m_clientObject);
-    const auto* ob = static_cast<const btCollisionObject*>(proxy1->m_clientObject);
-    auto widen = [](const btCollisionObject* o, Side& s) {
-        const auto* link = static_cast<const CollisionLink*>(o->getUserPointer());
-        if (link->compound) s.layers |= link->body->childLayers_;
-    };
-    if (a.trigger || b.trigger) {
-        widen(oa, a);
-        widen(ob, b);
-    }
+    if (withChildren) layers |= l.body->childLayers_;
+    return layers;
+}
+
+bool PairFilter::needBroadphaseCollision(btBroadphaseProxy* proxy0, btBroadphaseProxy* proxy1) const {
+    const CollisionLink* a = linkOf(proxy0);
+    const CollisionLink* b = linkOf(proxy1);
+    if (!a || !b) return false;
+    const bool trigger = isTrigger(*a) || isTrigger(*b);
+    if (!trigger && !isDynamic(*a) && !isDynamic(*b)) return false;
+    // A body's or an object's own colliders never meet each other.
+    if (a->body && a->body == b->body) return false;
+    if (a->collider && b->collider && &a->collider->object() == &b->collider->object()) return false;
+    const std::uint32_t layersA = layersOf(*a, trigger), layersB = layersOf(*b, trigger);
     const LayerMatrix& matrix = world_.layerMatrix();
-    for (int la = 0; la < LayerMatrix::layerCount; ++la) {
-        if (!(a.layers & (std::uint32_t{1} << la))) continue;
-        if (matrix.maskFor(la) & b.layers) return true;
-    }
+    for (int layer = 0; layer < LayerMatrix::layerCount; ++layer)
+        if ((layersA & (std::uint32_t{1} << layer)) && (matrix.maskFor(layer) & layersB)) return true;
     return false;
 }
 

@@ -2,8 +2,11 @@
 
 #include <BulletCollision/BroadphaseCollision/btOverlappingPairCache.h>
 
+#include <cstdint>
+
 namespace platform {
 
+struct CollisionLink;
 class PhysicsWorld;
 
 // Decides which pairs of Bullet objects the narrow phase looks at: only
@@ -15,6 +18,7 @@ public:
     bool needBroadphaseCollision(btBroadphaseProxy* proxy0, btBroadphaseProxy* proxy1) const override;
 
 private:
+    static std::uint32_t layersOf(const CollisionLink& link, bool withChildren);
     const PhysicsWorld& world_;
 };
 

@@ -28,6 +28,15 @@ int groupOf(int layer) { return static_cast<int>(std::uint32_t{1} << layer); }
 
 btTransform poseOf(const Transform& t) { return toBt(t.position(), t.rotation()); }
 
+// A transform broken by bad arithmetic elsewhere must not reach Bullet.
+bool finite(const btTransform& t) {
+    const btVector3& o = t.getOrigin();
+    const btQuaternion q = t.getRotation();
+    return std::isfinite(o.x() + o.y() + o.z() + q.x() + q.y() + q.z() + q.w());
+}
+
+void reportBroken(const Component& c) { Log::warning(c.describe() + ": its transform is not a finite pose; left where it was"); }
+
 bool nearlyEqual(const vec3& a, const vec3& b) {
     const vec3 d = glm::abs(a - b);
     return d.x < 1e-5f && d.y < 1e-5f && d.z < 1e-5f;
@@ -82,9 +91,20 @@ PhysicsWorld::PhysicsWorld(Engine& engine) : Subsystem(engine) {
     world_->setInternalTickCallback(&PhysicsWorld::preTick, this, true);
     world_->setInternalTickCallback(&PhysicsWorld::postTick, this, false);
     tracker_ = std::make_unique<ContactTracker>();
+    readProject();
+}
+
+void PhysicsWorld::readProject() {
+    // The project's section is read again only when it changed, so that a
+    // matrix set in code lasts until then.
+    const nlohmann::json& section = engine().project().section("physics");
+    if (readSection_ && section == projectSection_) return;
+    projectSection_ = section;
+    readSection_ = true;
     std::vector<std::string> errors;
-    matrix_ = LayerMatrix::fromProject(engine.project(), errors);
+    LayerMatrix matrix = LayerMatrix::fromProject(engine().project(), errors);
     for (auto& e : errors) Log::error(e);
+    setLayerMatrix(matrix);
 }
 
 PhysicsWorld::~PhysicsWorld() {
@@ -106,14 +126,7 @@ void PhysicsWorld::setLayerMatrix(const LayerMatrix& matrix) {
         if (c->placement_ == Collider::Placement::Alone) readdAlone(*c);
 }
 
-void PhysicsWorld::sceneAdopted(Scene&) {
-    std::vector<std::string> errors;
-    LayerMatrix matrix = LayerMatrix::fromProject(engine().project(), errors);
-    for (auto& e : errors) Log::error(e);
-    bool same = true;
-    for (int a = 0; a < LayerMatrix::layerCount && same; ++a) same = matrix.maskFor(a) == matrix_.maskFor(a);
-    if (!same) setLayerMatrix(matrix);
-}
+void PhysicsWorld::sceneAdopted(Scene&) { readProject(); }
 
 Collider* PhysicsWorld::colliderAt(const btCollisionObject* object, int childIndex) {
     const auto* link = object ? static_cast<const CollisionLink*>(object->getUserPointer()) : nullptr;
@@ -180,6 +193,7 @@ void PhysicsWorld::removeBody(RigidBody& b) {
 
 void PhysicsWorld::addCollider(Collider& c) {
     c.world_ = this;
+    if (c.serial_ == 0) c.serial_ = ++colliderSerial_;
     colliders_.push_back(&c);
     place(c);
 }
@@ -226,6 +240,10 @@ void PhysicsWorld::place(Collider& c) {
     c.chain_ = chainOf(c.transform());
     c.syncedVersion_ = c.transform().version();
     c.syncedLayer_ = c.object().layer();
+    if (!finite(toBt(c.worldCenter(), c.transform().rotation()))) {
+        reportBroken(c);
+        return;
+    }
     const vec3 scale = glm::abs(c.transform().lossyScale());
     if (c.shapeDirty_ || !nearlyEqual(scale, c.builtScale_)) {
         std::string problem;
@@ -364,6 +382,10 @@ void PhysicsWorld::syncBody(RigidBody& b) {
     b.syncedVersion_ = version;
     btRigidBody& r = *b.body_;
     const btTransform pose = poseOf(b.transform());
+    if (!finite(pose)) {
+        reportBroken(b);
+        return;
+    }
     if (b.kinematic_) {
         // Casts see it there at once; the step still moves it there smoothly.
         r.setWorldTransform(pose);
@@ -387,7 +409,9 @@ void PhysicsWorld::syncCollider(Collider& c) {
             } else if (c.placement_ == Collider::Placement::Alone) {
                 btCollisionObject& o = *c.alone_;
                 const btTransform pose = toBt(c.worldCenter(), c.transform().rotation());
-                if (!nearlyEqual(pose, o.getWorldTransform())) {
+                if (!finite(pose)) {
+                    reportBroken(c);
+                } else if (!nearlyEqual(pose, o.getWorldTransform())) {
                     if (!c.trigger_) wakeBodiesAround(o);
                     o.setWorldTransform(pose);
                     world_->updateSingleAabb(&o);
@@ -399,7 +423,7 @@ void PhysicsWorld::syncCollider(Collider& c) {
                     btCompoundShape& compound = *owner->compound_;
                     const btTransform local =
                         poseOf(owner->transform()).inverse() * toBt(c.worldCenter(), c.transform().rotation());
-                    for (int i = 0; i < compound.getNumChildShapes(); ++i)
+                    for (int i = 0; finite(local) && i < compound.getNumChildShapes(); ++i)
                         if (compound.getChildShape(i) == c.shape_.get() &&
                             !nearlyEqual(local, compound.getChildTransform(i))) {
                             compound.updateChildTransform(i, local, true);
@@ -460,7 +484,22 @@ void PhysicsWorld::simulate() {
     sync();
     tracker_->beginStep();
     for (RigidBody* b : bodies_) {
-        if (b->kinematic_) b->motion_->begin(b->body_->getInterpolationWorldTransform(), poseOf(b->transform()));
+        if (b->kinematic_) {
+            btRigidBody& r = *b->body_;
+            btTransform to = poseOf(b->transform());
+            const btTransform& from = r.getInterpolationWorldTransform();
+            if (!finite(to)) to = from;
+            if ((to.getOrigin() - from.getOrigin()).length() > teleportDistance) {
+                // A jump this far in one step is a teleport, not a sweep
+                // through whatever lies between.
+                r.setWorldTransform(to);
+                r.setInterpolationWorldTransform(to);
+                b->motion_->begin(to, to);
+                world_->updateSingleAabb(&r);
+            } else {
+                b->motion_->begin(from, to);
+            }
+        }
         b->wasActive_ = b->body_->isActive();
     }
     stepping_ = true;
@@ -549,10 +588,11 @@ void PhysicsWorld::sweepContinuous(RigidBody& b) {
         if (hit.hasHit()) best = std::min(best, hit.m_closestHitFraction);
     }
     if (best >= 1) return;
-    // Stop where it first touches, a hair short of it; the next substep's
-    // contact takes the impact.
+    // Stop where it first touches, a few millimetres in, so that the next
+    // substep finds the contact (some shape pairs report none while apart)
+    // and the solver takes the impact.
     const float length = glm::length(motion);
-    const float travel = std::max(0.0f, best * length - 0.001f);
+    const float travel = std::min(length, best * length + std::min(0.002f, 0.25f * b.thickness_));
     btTransform pose = r.getWorldTransform();
     pose.setOrigin(toBt(start + motion * (travel / length)));
     r.setWorldTransform(pose);

@@ -4,6 +4,8 @@
 #include <memory>
 #include <vector>
 
+#include <nlohmann/json.hpp>
+
 #include "platform/core/Math.h"
 #include "platform/core/Subsystem.h"
 #include "platform/physics/ColliderDebugShape.h"
@@ -42,6 +44,9 @@ public:
     static constexpr float stepSeconds = 0.02f;
     static constexpr float substepSeconds = stepSeconds / substeps;
     static constexpr float gravityY = -9.81f;
+    // A kinematic body whose transform moves farther than this in one step
+    // is put there, not swept there.
+    static constexpr float teleportDistance = 1.0f;
 
     explicit PhysicsWorld(Engine& engine);
     ~PhysicsWorld() override;
@@ -50,6 +55,8 @@ public:
     static PhysicsWorld* of(Engine& engine);
 
     vec3 gravity() const { return {0, gravityY, 0}; }
+    // Read from the project's "physics" section (see LayerMatrix); one set
+    // here lasts until that section changes.
     const LayerMatrix& layerMatrix() const { return matrix_; }
     void setLayerMatrix(const LayerMatrix& matrix);
 
@@ -104,6 +111,7 @@ private:
     void addConstraint(btTypedConstraint& constraint);
     void removeConstraint(btTypedConstraint& constraint);
 
+    void readProject();
     // Puts a collider where it belongs now: alone, or in its body's compound.
     void place(Collider& collider);
     void unplace(Collider& collider);
@@ -134,10 +142,13 @@ private:
     std::unique_ptr<PairFilter> filter_;
     std::unique_ptr<ContactTracker> tracker_;
     LayerMatrix matrix_;
+    nlohmann::json projectSection_;
+    bool readSection_ = false;
 
     std::vector<Collider*> colliders_;
     std::vector<RigidBody*> bodies_;
     std::vector<Joint*> joints_;
+    std::uint64_t colliderSerial_ = 0;
     bool ownersDirty_ = false;
     bool jointsDirty_ = false;
     bool stepping_ = false;

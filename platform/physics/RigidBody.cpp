@@ -75,12 +75,18 @@ void RigidBody::applyMass() {
     } else {
         r.setCollisionFlags(flags);
         r.setMotionState(nullptr);
+        if (!(mass_ > 0) && !warnedMass_) {
+            Log::warning(describe() + ": a mass must be above zero; 1 kg is used");
+            warnedMass_ = true;
+        }
         const float m = usableMass(mass_);
         btVector3 inertia(0.1f * m, 0.1f * m, 0.1f * m);
         if (compound_->getNumChildShapes() > 0) compound_->calculateLocalInertia(m, inertia);
         r.setMassProps(m, inertia);
         if (r.getActivationState() == DISABLE_DEACTIVATION) r.forceActivationState(ACTIVE_TAG);
-        r.setSleepingThresholds(0.1f, 0.1f);
+        // Slower than this for two seconds, a body sleeps until something
+        // touches or moves it: a pile of props settles and costs nothing.
+        r.setSleepingThresholds(0.5f, 0.5f);
     }
     r.updateInertiaTensor();
     massDirty_ = false;

@@ -24,7 +24,8 @@ class PhysicsWorld;
 // its transform after each physics step (parents first); moving its
 // transform, or an ancestor's, teleports it. A kinematic body follows its
 // transform, also under moving or animated parents, and pushes dynamic
-// bodies on its way.
+// bodies on its way; moved more than PhysicsWorld::teleportDistance in one
+// step, it is put there without pushing anything on the way.
 //
 // Damping is given as a coefficient c per second that may well exceed 1:
 // each physics step of dt = 0.02 s scales the velocity by 1 / (1 + c dt).
@@ -120,6 +121,7 @@ private:
     bool wasActive_ = false;
     float directLinear_ = 1, directAngular_ = 1;  // factors applied by hand each substep
     bool massDirty_ = true;
+    bool warnedMass_ = false;
 };
 
 }  // namespace platform

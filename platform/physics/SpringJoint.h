@@ -7,7 +7,8 @@ namespace platform {
 // Pulls the anchor and the connected anchor together once they are farther
 // apart than `maxDistance`, and apart once nearer than `minDistance`, with
 // a force of spring × (excess) + damper × (speed at which they separate)
-// along the line between them, applied in every substep. Between the two
+// along the line between them, applied in every substep: the damper eases
+// the pull while they close in, as a damper does. Between the two
 // distances it does nothing. It only ever pulls (or pushes); the damper
 // never turns a pull into a push.
 //
@@ -18,8 +19,10 @@ class SpringJoint : public Joint {
 public:
     static void declare(ClassBuilder<SpringJoint>& c);
 
-    float spring = 10;
-    float damper = 0.2f;
+    // The defaults make a short pull a kick: stretched 1.5 m, a 4 kg limb
+    // moves some 30 cm in a tenth of a second.
+    float spring = 150;
+    float damper = 5;
     float minDistance = 0;
     float maxDistance = 0;
 

@@ -46,16 +46,18 @@ protected:
 };
 
 class PhysicsFixture : public testing_support::EngineFixture {
+public:
+    // The journal entries of one probe, without their step stamps.
+    static std::vector<std::string> calls(const std::string& label);
+    // The steps at which one probe got one kind of call ("enter", "stay"...).
+    static std::vector<int> stepsOf(const std::string& label, const std::string& kind);
+
 protected:
     PhysicsFixture();
 
     platform::PhysicsWorld& world() { return *platform::PhysicsWorld::of(engine()); }
     std::uint32_t mask(std::initializer_list<std::string_view> layers) const;
     int layer(std::string_view name) const;
-    // The journal entries of one probe, without their step stamps.
-    static std::vector<std::string> calls(const std::string& label);
-    // The steps at which one probe got one kind of call ("enter", "stay"...).
-    static std::vector<int> stepsOf(const std::string& label, const std::string& kind);
 };
 
 }  // namespace physics_tests

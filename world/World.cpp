@@ -2,13 +2,17 @@
 
 #include "platform/core/Engine.h"
 #include "enemy/Hueso.h"
+#include "enemy/Psicopata.h"
 #include "world/items/Arma.h"
 #include "world/items/Objeto.h"
 #include "world/player/Camara.h"
 #include "world/player/Cartera.h"
 #include "world/player/Elemento.h"
 #include "world/player/Informacion.h"
+#include "world/player/ObjetosEnMano.h"
 #include "world/player/Sonidos.h"
+#include "world/puzzles/Puerta.h"
+#include "world/puzzles/Tirador.h"
 
 namespace encerrado {
 
@@ -22,6 +26,10 @@ void installWorld(platform::Engine&) {
     classes.add<Objeto>("Objeto");
     classes.add<Arma>("Arma");
     classes.add<Hueso>("Hueso");
+    classes.add<ObjetosEnMano>("ObjetosEnMano");
+    classes.add<Puerta>("Puerta");
+    classes.add<Tirador>("Tirador");
+    classes.add<Psicopata>("Psicopata");
 }
 
 }  // namespace encerrado

@@ -1,0 +1,37 @@
+#pragma once
+
+#include <initializer_list>
+#include <string>
+#include <vector>
+
+#include "platform/audio/AudioRequest.h"
+#include "platform/core/Math.h"
+#include "tests/support/EngineFixture.h"
+
+namespace world_tests {
+
+// The whole game set up headless, with short clips under "pruebas/" for the
+// sound bank, so that tests read which clip played where and how loud.
+class MundoDePrueba : public testing_support::EngineFixture {
+protected:
+    MundoDePrueba();
+
+    // A scene object with the sound bank, every clip a file of its own
+    // ("pruebas/<field>.wav"; arrays "pruebas/<field>-<i>.wav", two each).
+    static std::string banco();
+    // One-shots recorded so far, optionally only those of one clip.
+    std::vector<platform::AudioRequest> sonidos(const std::string& clip = {});
+    void olvidarSonidos();
+
+    // Animation data written in the test, put under the given asset paths.
+    void putController(const std::string& path, const std::string& json);
+    void putClip(const std::string& path, const std::string& json);
+    // A mask of named layers of the project.
+    std::uint32_t capas(std::initializer_list<const char*> nombres);
+    int capa(const char* nombre);
+};
+
+// "[x, y, z]"
+std::string json(const platform::vec3& v);
+
+}  // namespace world_tests

@@ -226,9 +226,9 @@ TEST_F(EscenaJuego, TheViewRayStopsAtWallsAndFindsTheDoor) {
         const char* capa;
     };
     // From where the player wakes up: east is the wall to the landing, north the room's door.
-    const Caso casos[] = {{90, "Encierro y rellano", "Estatico"},
-                          {180, "Fachada sur", "Estatico"},
-                          {0, "Puerta del encierro", "Elemento"}};
+    const Caso casos[] = {{90, "/Casa/Planta alta/Paredes/Encierro y rellano", "Estatico"},
+                          {180, "/Casa/Planta alta/Paredes/Fachada sur", "Estatico"},
+                          {0, "/Casa/Planta alta/Paredes/Vano del encierro/Puerta del encierro/Hoja", "Elemento"}};
     step(5);
     for (const Caso& c : casos) {
         SCOPED_TRACE(c.hit);
@@ -238,7 +238,7 @@ TEST_F(EscenaJuego, TheViewRayStopsAtWallsAndFindsTheDoor) {
         platform::RaycastHit hit;
         ASSERT_TRUE(world->raycast(camara.position(), camara.forward(), 6.0f, vista, hit));
         ASSERT_TRUE(hit.object);
-        EXPECT_EQ(hit.object->name(), c.hit);
+        EXPECT_EQ(hit.object.get(), at(c.hit)) << hit.object->name();
         EXPECT_EQ(hit.object->layer(), layer(c.capa));
     }
 }

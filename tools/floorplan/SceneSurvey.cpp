@@ -209,8 +209,13 @@ void SceneSurvey::collect(SceneObject& o) {
             f.kind = Kind::Door;
             const auto* box = dynamic_cast<const platform::BoxCollider*>(collider);
             f.width = box ? box->size().x * o.transform().lossyScale().x : 0.9f;
-            const platform::Transform* leaf = o.transform().find("Hoja");
-            f.hinge = leaf ? plan(leaf->position()) : plan(o.transform().transformPoint({-f.width / 2, 0, 0}));
+            // The hinge: the end of the leaf nearer the door object's origin (its pivot).
+            const glm::vec3 middle = box ? box->center() : glm::vec3(0);
+            const glm::vec3 half(box ? box->size().x / 2 : 0.45f, 0, 0);  // in the door's own units
+            const glm::vec2 a = plan(o.transform().transformPoint(middle - half));
+            const glm::vec2 b = plan(o.transform().transformPoint(middle + half));
+            const glm::vec2 pivot = plan(o.transform().position());
+            f.hinge = glm::distance(a, pivot) <= glm::distance(b, pivot) ? a : b;
             f.facing = -f.facing;  // the leaf turns toward the door's back
         } else if (o.name() == "Puerta final") {
             f.kind = Kind::FinalDoor;

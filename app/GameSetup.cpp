@@ -4,6 +4,7 @@
 #include "app/AdPauseBridge.h"
 #include "app/WindowBridge.h"
 #include "flow/Flow.h"
+#include "interface/Interface.h"
 #include "platform/ads/AdsModule.h"
 #include "platform/animation/AnimationModule.h"
 #include "platform/app/CommandLine.h"
@@ -35,6 +36,7 @@ void setupGame(platform::Engine& engine, const platform::CommandLine&) {
     engine.addSubsystem<WindowBridge>();
     installWorld(engine);
     installFlow(engine);
+    installInterfaceClasses(engine);
     installAdvertising(engine);
 }
 

@@ -7,10 +7,13 @@
 #include "world/items/Objeto.h"
 #include "world/player/Camara.h"
 #include "world/player/Cartera.h"
+#include "world/player/Controlador.h"
 #include "world/player/Elemento.h"
 #include "world/player/Informacion.h"
+#include "world/player/Jugador.h"
 #include "world/player/ObjetosEnMano.h"
 #include "world/player/Sonidos.h"
+#include "world/player/Vista.h"
 #include "world/puzzles/Puerta.h"
 #include "world/puzzles/Tirador.h"
 
@@ -23,6 +26,9 @@ void installWorld(platform::Engine&) {
     classes.add<Informacion>("Informacion");
     classes.add<Camara>("Camara");
     classes.add<Cartera>("Cartera");
+    classes.add<Vista>("Vista");
+    classes.add<Controlador>("Controlador");
+    classes.add<Jugador>("Jugador");
     classes.add<Objeto>("Objeto");
     classes.add<Arma>("Arma");
     classes.add<Hueso>("Hueso");

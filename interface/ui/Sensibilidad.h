@@ -1,0 +1,37 @@
+#pragma once
+
+#include "platform/core/ClassRegistry.h"
+#include "platform/core/Component.h"
+
+namespace platform {
+class FirstPersonLook;
+}
+namespace platform::ui {
+class Slider;
+}
+
+namespace encerrado {
+
+// The look-sensitivity slider of the settings panel, kept in the save store
+// under "s" (0 there means nothing saved).
+class Sensibilidad : public platform::Component {
+public:
+    static constexpr const char* clave = "s";
+
+    static void declare(platform::ClassBuilder<Sensibilidad>& c);
+
+    platform::Ref<platform::ui::Slider> slider;
+    platform::Ref<platform::FirstPersonLook> camara_fp;
+
+    // Bound in the scene to the slider's value change.
+    void AsignarValor();
+
+    // Gives the view the saved sensitivity, when one is saved.
+    static void aplicar_guardada(platform::FirstPersonLook& vista);
+
+protected:
+    void onCreate() override;
+    void onEnable() override;
+};
+
+}  // namespace encerrado

@@ -15,7 +15,14 @@
 #include "platform/physics/PhysicsWorld.h"
 #include "platform/render/Camera.h"
 #include "tests/support/EngineFixture.h"
+#include "interface/ui/UI_Canvas.h"
+#include "platform/animation/AnimationSystem.h"
+#include "platform/ui/Image.h"
 #include "world/items/Objeto.h"
+#include "world/player/Controlador.h"
+#include "world/player/Vista.h"
+#include "world/puzzles/Puerta.h"
+#include "world/puzzles/Tirador.h"
 #include "world/player/Camara.h"
 
 using encerrado::EstadoEscena;
@@ -71,6 +78,8 @@ protected:
 TEST_F(EscenaJuego, LoadsAndRunsWithoutAWarning) {
     EXPECT_EQ(engine().activeScene().name(), "EscenaJuego");
     ASSERT_NE(encerrado::Camara::buscar(engine()), nullptr);
+    // Every animator's clips find the objects and methods they animate.
+    EXPECT_EQ(engine().subsystem<platform::AnimationSystem>()->check(engine().activeScene()), std::vector<std::string>{});
     step(200);
     EXPECT_EQ(problemsInLog(), std::vector<std::string>{});
     EXPECT_EQ(platform::Camera::current(engine())->object().name(), "Camara");
@@ -224,23 +233,97 @@ TEST_F(EscenaJuego, TheViewRayStopsAtWallsAndFindsTheDoor) {
         float yaw;
         const char* hit;
         const char* capa;
+        bool elemento;
     };
-    // From where the player wakes up: east is the wall to the landing, north the room's door.
-    const Caso casos[] = {{90, "/Casa/Planta alta/Paredes/Encierro y rellano", "Estatico"},
-                          {180, "/Casa/Planta alta/Paredes/Fachada sur", "Estatico"},
-                          {0, "/Casa/Planta alta/Paredes/Vano del encierro/Puerta del encierro/Hoja", "Elemento"}};
+    // Near the door of the room where the player wakes up: east and west are
+    // walls, north the room's door.
+    const Caso casos[] = {{90, "/Casa/Planta alta/Paredes/Encierro y rellano", "Estatico", false},
+                          {270, "/Casa/Planta alta/Paredes/Dormitorio y encierro", "Estatico", false},
+                          {0, "/Casa/Planta alta/Paredes/Vano del encierro/Puerta del encierro/Hoja", "Elemento", true}};
+    auto* icono = at("/HUD/Mano/Icono")->getComponent<platform::ui::Image>();
+    ASSERT_NE(icono, nullptr);
     step(5);
     for (const Caso& c : casos) {
         SCOPED_TRACE(c.hit);
+        jugador().transform().setPosition({1.05f, 3, -2.0f});
         jugador().transform().setRotation(platform::math::fromEuler(vec3(0, c.yaw, 0)));
-        step();
+        step(2);
         const platform::Transform& camara = encerrado::Camara::buscar(engine())->transform();
         platform::RaycastHit hit;
         ASSERT_TRUE(world->raycast(camara.position(), camara.forward(), 6.0f, vista, hit));
         ASSERT_TRUE(hit.object);
         EXPECT_EQ(hit.object.get(), at(c.hit)) << hit.object->name();
         EXPECT_EQ(hit.object->layer(), layer(c.capa));
+        // The game's own view ray and the action icon of the HUD say the same.
+        ASSERT_TRUE(encerrado::Vista::vista);
+        const encerrado::Elemento* visto = encerrado::Vista::vista->elemento_en_vista.get();
+        if (c.elemento) {
+            EXPECT_EQ(visto, at(c.hit)->getComponent<encerrado::Puerta>());
+            EXPECT_TRUE(icono->enabled());
+            EXPECT_EQ(icono->picture.path, "generated/pictures/accion_agarrar.png");
+        } else {
+            EXPECT_EQ(visto, nullptr);
+            EXPECT_FALSE(icono->enabled());
+        }
     }
+}
+
+TEST_F(EscenaJuego, EveryDoorAndHandleOpensAndShowsWhatItHolds) {
+    step();
+    std::vector<encerrado::Puerta*> puertas;
+    std::vector<encerrado::Tirador*> tiradores;
+    engine().forEachObject([&](SceneObject& o) {
+        if (auto* p = o.getComponent<encerrado::Puerta>()) puertas.push_back(p);
+        if (auto* t = o.getComponent<encerrado::Tirador>()) tiradores.push_back(t);
+    });
+    EXPECT_EQ(puertas.size(), 13u);
+    EXPECT_EQ(tiradores.size(), 25u) << "six chests of drawers, four cupboards, three wardrobes";
+    int contenidos = 0;
+    for (auto* t : tiradores) {
+        if (t->contenido) {
+            ++contenidos;
+            EXPECT_EQ(t->contenido->accion, encerrado::Elemento::Accion::SinAccion) << t->object().parent()->name();
+        }
+        t->accion_general();
+    }
+    EXPECT_GE(contenidos, 6) << "the items shown in drawers and cupboards";
+    for (auto* p : puertas) p->accion_general();
+    stepSeconds(1.5);
+    for (auto* p : puertas) {
+        EXPECT_TRUE(p->esta_abierta);
+        EXPECT_NEAR(platform::math::toEuler(p->transform().localRotation()).y, 90, 1) << p->object().parent()->name();
+    }
+    for (auto* t : tiradores) {
+        EXPECT_TRUE(t->abierto);
+        if (t->contenido) {
+            EXPECT_EQ(t->contenido->accion, encerrado::Elemento::Accion::Agarrar);
+        }
+    }
+    EXPECT_EQ(problemsInLog(), std::vector<std::string>{});
+}
+
+TEST_F(EscenaJuego, TheHudCanvasHasEveryPanel) {
+    auto* hud = encerrado::UI_Canvas::ui_canvas.get();
+    ASSERT_NE(hud, nullptr);
+    for (const auto* panel : {&hud->sangre, &hud->sangreEstatica, &hud->parpado, &hud->joystick, &hud->agacharse,
+                              &hud->disparar, &hud->hora, &hud->game_over, &hud->desvanecer, &hud->pantalla_negra,
+                              &hud->dejar_caer, &hud->mano, &hud->configuracion, &hud->cartel_configuracion,
+                              &hud->punto, &hud->cartel_fin})
+        EXPECT_TRUE(*panel);
+    auto* controlador = encerrado::Controlador::controlador.get();
+    ASSERT_NE(controlador, nullptr);
+    EXPECT_EQ(&controlador->object(), hud->mano.get());
+    EXPECT_TRUE(controlador->imagenPrincipal && controlador->imagenInferior && controlador->imagenSuperiorIzquierda);
+    EXPECT_TRUE(controlador->puntero && controlador->texto_seleccion);
+    EXPECT_EQ(controlador->iconos.size(), 4u);
+    for (const auto& icono : controlador->iconos) EXPECT_TRUE(icono) << icono.path;
+    EXPECT_EQ(controlador->camara_asociada.get(), &encerrado::Camara::buscar(engine())->transform());
+    // The panels that other parts show later start hidden; the controls start shown.
+    for (const auto* hidden : {&hud->sangre, &hud->hora, &hud->game_over, &hud->desvanecer, &hud->pantalla_negra,
+                               &hud->cartel_configuracion, &hud->cartel_fin})
+        EXPECT_FALSE((*hidden)->activeSelf()) << (*hidden)->name();
+    for (const auto* shown : {&hud->joystick, &hud->mano, &hud->punto, &hud->agacharse, &hud->dejar_caer})
+        EXPECT_TRUE((*shown)->activeSelf()) << (*shown)->name();
 }
 
 TEST_F(EscenaJuego, ThePlayerWalksUpAndDownBothStairs) {

@@ -156,7 +156,6 @@ void PhysicsWorld::addBody(RigidBody& b) {
     b.body_->setInterpolationWorldTransform(pose);
     b.syncedVersion_ = b.transform().version();
     b.syncedLayer_ = b.object().layer();
-    b.massDirty_ = true;
     b.applyMass();
     world_->addRigidBody(b.body_.get(), groupOf(b.syncedLayer_), static_cast<int>(matrix_.maskFor(b.syncedLayer_)));
     if (!b.kinematic_) {
@@ -343,7 +342,6 @@ void PhysicsWorld::refreshBodyShape(RigidBody& b) {
         const btVector3 size = hi - lo - btVector3(2, 2, 2) * compound.getMargin();
         b.thickness_ = std::max(0.0f, std::min({size.x(), size.y(), size.z()}));
     }
-    b.massDirty_ = true;
     if (b.world_ == this) {
         b.applyMass();
         world_->updateSingleAabb(b.body_.get());

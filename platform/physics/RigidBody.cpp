@@ -89,7 +89,6 @@ void RigidBody::applyMass() {
         r.setSleepingThresholds(0.5f, 0.5f);
     }
     r.updateInertiaTensor();
-    massDirty_ = false;
     applyDampingAndGravity();
 }
 

@@ -120,7 +120,6 @@ private:
     quat substepStartRotation_{1, 0, 0, 0};
     bool wasActive_ = false;
     float directLinear_ = 1, directAngular_ = 1;  // factors applied by hand each substep
-    bool massDirty_ = true;
     bool warnedMass_ = false;
 };
 

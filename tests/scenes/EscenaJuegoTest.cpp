@@ -1,0 +1,356 @@
+// The game scene as the game loads it: every module set up, the real house.
+#include <gtest/gtest.h>
+
+#include <cmath>
+#include <set>
+#include <string>
+#include <vector>
+
+#include "app/GameSetup.h"
+#include "flow/EstadoEscena.h"
+#include "platform/app/CommandLine.h"
+#include "platform/navigation/NavigationMesh.h"
+#include "platform/physics/Collider.h"
+#include "platform/physics/FirstPersonController.h"
+#include "platform/physics/PhysicsWorld.h"
+#include "platform/render/Camera.h"
+#include "tests/support/EngineFixture.h"
+#include "interface/ui/UI_Canvas.h"
+#include "platform/animation/AnimationSystem.h"
+#include "platform/ui/Image.h"
+#include "world/items/Objeto.h"
+#include "world/player/Controlador.h"
+#include "world/player/Vista.h"
+#include "world/puzzles/Puerta.h"
+#include "world/puzzles/Tirador.h"
+#include "world/player/Camara.h"
+
+using encerrado::EstadoEscena;
+using platform::SceneObject;
+using platform::vec3;
+
+namespace {
+
+// Where a point lies on the plan, without its height.
+glm::vec2 planta(const vec3& v) { return {v.x, v.z}; }
+
+class EscenaJuego : public testing_support::EngineFixture {
+protected:
+    EscenaJuego() {
+        encerrado::setupGame(engine(), platform::CommandLine{});
+        loadSceneFile("scenes/EscenaJuego.json", "EscenaJuego");
+    }
+
+    int layer(const char* name) { return engine().project().layer(name); }
+
+    // The object at an absolute path of names, "/Casa/Planta baja/...".
+    SceneObject* at(const std::string& path) {
+        const std::string rest = path.substr(1);
+        const size_t slash = rest.find('/');
+        for (SceneObject* root : engine().activeScene().roots())
+            if (root->name() == rest.substr(0, slash)) {
+                if (slash == std::string::npos) return root;
+                if (platform::Transform* t = root->transform().find(rest.substr(slash + 1))) return &t->object();
+            }
+        return nullptr;
+    }
+
+    // The room an object stands in: the child of its storey.
+    static const SceneObject* roomOf(const SceneObject& o) {
+        const SceneObject* room = &o;
+        while (room->parent() && room->parent()->parent() && room->parent()->parent()->name() != "Casa")
+            room = room->parent();
+        return room->parent() ? room : nullptr;
+    }
+
+    std::vector<std::string> problemsInLog() const {
+        std::vector<std::string> out;
+        for (const auto& line : log().lines())
+            if (line.level != platform::Log::Level::Info) out.push_back(line.text);
+        return out;
+    }
+
+    SceneObject& jugador() { return *at("/Jugador"); }
+};
+
+}  // namespace
+
+TEST_F(EscenaJuego, LoadsAndRunsWithoutAWarning) {
+    EXPECT_EQ(engine().activeScene().name(), "EscenaJuego");
+    ASSERT_NE(encerrado::Camara::buscar(engine()), nullptr);
+    // Every animator's clips find the objects and methods they animate.
+    EXPECT_EQ(engine().subsystem<platform::AnimationSystem>()->check(engine().activeScene()), std::vector<std::string>{});
+    step(200);
+    EXPECT_EQ(problemsInLog(), std::vector<std::string>{});
+    EXPECT_EQ(platform::Camera::current(engine())->object().name(), "Camara");
+}
+
+TEST_F(EscenaJuego, FloorsStairsWallsAndCeilingsLieOnTheirLayers) {
+    int floors = 0, stairs = 0;
+    std::set<int> storeys;
+    engine().forEachObject(
+        [&](SceneObject& o) {
+            if (o.compareTag("Piso")) {
+                ++floors;
+                EXPECT_EQ(o.layer(), layer("PisoAgente")) << o.name() << " in " << roomOf(o)->name();
+                EXPECT_NE(o.getComponent<platform::Collider>(), nullptr) << o.name() << " in " << roomOf(o)->name();
+                storeys.insert(static_cast<int>(std::lround(o.transform().position().y / 3)));
+            }
+            if (o.compareTag("Escalera")) {
+                ++stairs;
+                EXPECT_EQ(o.layer(), layer("PisoAgente")) << o.name();
+            }
+            const SceneObject* group = o.parent();
+            while (group && group->name() != "Paredes") group = group->parent();
+            if (group && o.getComponent<platform::Collider>() && !o.compareTag("Puerta")) {
+                EXPECT_EQ(o.layer(), layer("Estatico")) << o.name();
+            }
+            if (o.name().rfind("Techo", 0) == 0 && o.getComponent<platform::Collider>()) {
+                EXPECT_EQ(o.layer(), layer("Techo")) << o.name() << " in " << roomOf(o)->name();
+            }
+        },
+        true);
+    EXPECT_GE(floors, 20);
+    EXPECT_EQ(stairs, 2) << "up to the upper floor and down to the basement";
+    EXPECT_EQ(storeys, (std::set<int>{-1, 0, 1}));
+}
+
+TEST_F(EscenaJuego, TheNavigationMeshJoinsEveryRoomToTheEntrance) {
+    auto* nav = engine().subsystem<platform::NavigationMesh>();
+    ASSERT_NE(nav, nullptr);
+    ASSERT_TRUE(nav->ready());
+    struct Lugar {
+        const char* name;
+        vec3 point;  // a clear spot of the room
+    };
+    const Lugar lugares[] = {
+        {"Recibidor", {0, 0, -4}},
+        {"Salon", {-4.0f, 0, -2.5f}},
+        {"Escalera", {4.0f, 0, -4.0f}},
+        {"Pasillo", {6.0f, 0, -0.25f}},
+        {"Cocina", {-5.25f, 0, 1.8f}},
+        {"Bano", {-1.0f, 0, 2.0f}},
+        {"Bajada al sotano", {1.25f, 0, 0.85f}},
+        {"Trastero", {4.5f, 0, 3.5f}},
+        {"Puerta del encierro", {0.75f, 3, -1.4f}},
+        {"Habitacion del encierro", {1.05f, 3, -4.6f}},
+        {"Dormitorio principal", {-4.5f, 3, -2.0f}},
+        {"Rellano", {4.5f, 3, -4.0f}},
+        {"Pasillo de arriba", {-6.0f, 3, -0.25f}},
+        {"Dormitorio de invitados", {-5.25f, 3, 2.0f}},
+        {"Bano de arriba", {-1.0f, 3, 2.0f}},
+        {"Cuarto infantil", {2.375f, 3, 2.5f}},
+        {"Estudio", {6.125f, 3, 2.0f}},
+        {"Sotano", {-1.5f, -3, 0.5f}},
+        {"Cuarto de calderas", {6.0f, -3, -0.5f}},
+        {"Bodega", {6.0f, -3, 4.5f}},
+    };
+    const auto entrada = nav->nearestPoint({0, 0, -6.2f});
+    ASSERT_TRUE(entrada);
+    EXPECT_LT(glm::distance(*entrada, vec3(0, 0, -6.2f)), 0.3f);
+    for (const Lugar& l : lugares) {
+        SCOPED_TRACE(l.name);
+        const auto p = nav->nearestPoint(l.point);
+        ASSERT_TRUE(p);
+        EXPECT_LT(std::abs(p->y - l.point.y), 0.3f) << "the spot lies on its own storey";
+        EXPECT_LT(glm::distance(planta(*p), planta(l.point)), 0.5f);
+        const auto path = nav->findPath(*p, *entrada);
+        ASSERT_TRUE(path);
+        EXPECT_FALSE(path->partial);
+        ASSERT_FALSE(path->corners.empty());
+        EXPECT_LT(glm::distance(path->corners.back(), *entrada), 0.1f);
+    }
+}
+
+TEST_F(EscenaJuego, EveryItemKindHasCopiesInDifferentRoomsAndOneIsShown) {
+    auto* estado = EstadoEscena::estadoEscena.get();
+    ASSERT_NE(estado, nullptr);
+    struct Tipo {
+        const char* name;
+        const EstadoEscena::Grupo& copias;
+    };
+    const Tipo tipos[] = {{"pinzas", estado->pinzas},
+                          {"martillos", estado->martillos},
+                          {"tenazas", estado->tenazas},
+                          {"codigos", estado->codigos},
+                          {"llavesOxidadas", estado->llavesOxidadas}};
+    for (const Tipo& t : tipos) {
+        SCOPED_TRACE(t.name);
+        EXPECT_GE(t.copias.size(), 2u);
+        std::set<const SceneObject*> rooms;
+        for (const auto& copia : t.copias) {
+            ASSERT_TRUE(copia);
+            EXPECT_NE(copia->getComponent<encerrado::Objeto>(), nullptr) << copia->name();
+            rooms.insert(roomOf(*copia));
+        }
+        EXPECT_EQ(rooms.size(), t.copias.size()) << "each copy in a room of its own";
+    }
+    for (const auto* item : {&estado->soplete, &estado->llaveRoja, &estado->llaveAzul, &estado->cajaDeMadera}) {
+        ASSERT_TRUE(*item);
+        EXPECT_NE((*item)->getComponent<encerrado::Objeto>(), nullptr) << (*item)->name();
+    }
+    for (const auto* lock : {&estado->electricidad, &estado->madera, &estado->candadoRojo, &estado->candadoAzul,
+                             &estado->soga, &estado->tubo}) {
+        ASSERT_TRUE(*lock);
+        EXPECT_EQ((*lock)->parent()->parent()->name(), "Trabas") << (*lock)->name() << " sits on the final door";
+    }
+
+    // Without the menu's options the placement runs with its default difficulty (Dificil, no extra locks).
+    step();
+    for (const Tipo& t : tipos) {
+        int shown = 0;
+        for (const auto& copia : t.copias) shown += copia->activeSelf() ? 1 : 0;
+        EXPECT_EQ(shown, 1) << t.name;
+    }
+    EXPECT_FALSE(estado->soplete->activeSelf());
+    EXPECT_FALSE(estado->tubo->activeSelf());
+    for (const auto* shown : {&estado->llaveRoja, &estado->llaveAzul, &estado->cajaDeMadera, &estado->electricidad,
+                              &estado->madera, &estado->candadoRojo, &estado->candadoAzul, &estado->soga})
+        EXPECT_TRUE((*shown)->activeSelf()) << (*shown)->name();
+}
+
+TEST_F(EscenaJuego, ThePlayerStandsOnTheFloorOfTheRoomWhereHeWakesUp) {
+    SceneObject& j = jugador();
+    EXPECT_TRUE(j.compareTag("Jugador"));
+    EXPECT_EQ(j.layer(), layer("Jugador"));
+    const vec3 start = j.transform().position();
+    stepSeconds(2.0);
+    auto* controller = j.getComponent<platform::FirstPersonController>();
+    ASSERT_NE(controller, nullptr);
+    EXPECT_TRUE(controller->grounded());
+    const vec3 now = j.transform().position();
+    EXPECT_NEAR(now.y, 3.0f, 0.05f) << "on the upper floor";
+    EXPECT_LT(glm::distance(planta(now), planta(start)), 0.05f);
+    const vec3 despertar = at("/Casa/Planta alta/Habitacion del encierro/Punto de despertar")->transform().position();
+    EXPECT_LT(glm::distance(now, despertar), 0.1f);
+}
+
+TEST_F(EscenaJuego, TheViewRayStopsAtWallsAndFindsTheDoor) {
+    auto* world = platform::PhysicsWorld::of(engine());
+    ASSERT_NE(world, nullptr);
+    const std::uint32_t vista = engine().project().layerMask({"Estatico", "Elemento", "ElementoConColision", "Hueso"});
+    struct Caso {
+        float yaw;
+        const char* hit;
+        const char* capa;
+        bool elemento;
+    };
+    // Near the door of the room where the player wakes up: east and west are
+    // walls, north the room's door.
+    const Caso casos[] = {{90, "/Casa/Planta alta/Paredes/Encierro y rellano", "Estatico", false},
+                          {270, "/Casa/Planta alta/Paredes/Dormitorio y encierro", "Estatico", false},
+                          {0, "/Casa/Planta alta/Paredes/Vano del encierro/Puerta del encierro/Hoja", "Elemento", true}};
+    auto* icono = at("/HUD/Mano/Icono")->getComponent<platform::ui::Image>();
+    ASSERT_NE(icono, nullptr);
+    step(5);
+    for (const Caso& c : casos) {
+        SCOPED_TRACE(c.hit);
+        jugador().transform().setPosition({1.05f, 3, -2.0f});
+        jugador().transform().setRotation(platform::math::fromEuler(vec3(0, c.yaw, 0)));
+        step(2);
+        const platform::Transform& camara = encerrado::Camara::buscar(engine())->transform();
+        platform::RaycastHit hit;
+        ASSERT_TRUE(world->raycast(camara.position(), camara.forward(), 6.0f, vista, hit));
+        ASSERT_TRUE(hit.object);
+        EXPECT_EQ(hit.object.get(), at(c.hit)) << hit.object->name();
+        EXPECT_EQ(hit.object->layer(), layer(c.capa));
+        // The game's own view ray and the action icon of the HUD say the same.
+        ASSERT_TRUE(encerrado::Vista::vista);
+        const encerrado::Elemento* visto = encerrado::Vista::vista->elemento_en_vista.get();
+        if (c.elemento) {
+            EXPECT_EQ(visto, at(c.hit)->getComponent<encerrado::Puerta>());
+            EXPECT_TRUE(icono->enabled());
+            EXPECT_EQ(icono->picture.path, "generated/pictures/accion_agarrar.png");
+        } else {
+            EXPECT_EQ(visto, nullptr);
+            EXPECT_FALSE(icono->enabled());
+        }
+    }
+}
+
+TEST_F(EscenaJuego, EveryDoorAndHandleOpensAndShowsWhatItHolds) {
+    step();
+    std::vector<encerrado::Puerta*> puertas;
+    std::vector<encerrado::Tirador*> tiradores;
+    engine().forEachObject([&](SceneObject& o) {
+        if (auto* p = o.getComponent<encerrado::Puerta>()) puertas.push_back(p);
+        if (auto* t = o.getComponent<encerrado::Tirador>()) tiradores.push_back(t);
+    });
+    EXPECT_EQ(puertas.size(), 13u);
+    EXPECT_EQ(tiradores.size(), 25u) << "six chests of drawers, four cupboards, three wardrobes";
+    int contenidos = 0;
+    for (auto* t : tiradores) {
+        if (t->contenido) {
+            ++contenidos;
+            EXPECT_EQ(t->contenido->accion, encerrado::Elemento::Accion::SinAccion) << t->object().parent()->name();
+        }
+        t->accion_general();
+    }
+    EXPECT_GE(contenidos, 6) << "the items shown in drawers and cupboards";
+    for (auto* p : puertas) p->accion_general();
+    stepSeconds(1.5);
+    for (auto* p : puertas) {
+        EXPECT_TRUE(p->esta_abierta);
+        EXPECT_NEAR(platform::math::toEuler(p->transform().localRotation()).y, 90, 1) << p->object().parent()->name();
+    }
+    for (auto* t : tiradores) {
+        EXPECT_TRUE(t->abierto);
+        if (t->contenido) {
+            EXPECT_EQ(t->contenido->accion, encerrado::Elemento::Accion::Agarrar);
+        }
+    }
+    EXPECT_EQ(problemsInLog(), std::vector<std::string>{});
+}
+
+TEST_F(EscenaJuego, TheHudCanvasHasEveryPanel) {
+    auto* hud = encerrado::UI_Canvas::ui_canvas.get();
+    ASSERT_NE(hud, nullptr);
+    for (const auto* panel : {&hud->sangre, &hud->sangreEstatica, &hud->parpado, &hud->joystick, &hud->agacharse,
+                              &hud->disparar, &hud->hora, &hud->game_over, &hud->desvanecer, &hud->pantalla_negra,
+                              &hud->dejar_caer, &hud->mano, &hud->configuracion, &hud->cartel_configuracion,
+                              &hud->punto, &hud->cartel_fin})
+        EXPECT_TRUE(*panel);
+    auto* controlador = encerrado::Controlador::controlador.get();
+    ASSERT_NE(controlador, nullptr);
+    EXPECT_EQ(&controlador->object(), hud->mano.get());
+    EXPECT_TRUE(controlador->imagenPrincipal && controlador->imagenInferior && controlador->imagenSuperiorIzquierda);
+    EXPECT_TRUE(controlador->puntero && controlador->texto_seleccion);
+    EXPECT_EQ(controlador->iconos.size(), 4u);
+    for (const auto& icono : controlador->iconos) EXPECT_TRUE(icono) << icono.path;
+    EXPECT_EQ(controlador->camara_asociada.get(), &encerrado::Camara::buscar(engine())->transform());
+    // The panels that other parts show later start hidden; the controls start shown.
+    for (const auto* hidden : {&hud->sangre, &hud->hora, &hud->game_over, &hud->desvanecer, &hud->pantalla_negra,
+                               &hud->cartel_configuracion, &hud->cartel_fin})
+        EXPECT_FALSE((*hidden)->activeSelf()) << (*hidden)->name();
+    for (const auto* shown : {&hud->joystick, &hud->mano, &hud->punto, &hud->agacharse, &hud->dejar_caer})
+        EXPECT_TRUE((*shown)->activeSelf()) << (*shown)->name();
+}
+
+TEST_F(EscenaJuego, ThePlayerWalksUpAndDownBothStairs) {
+    struct Tramo {
+        const char* name;
+        vec3 start;
+        float yaw;
+        float arrival;  // the floor's height at the other end
+    };
+    const Tramo tramos[] = {
+        {"up to the upper floor", {7.25f, 0, -6.5f}, 0, 3},
+        {"down from the upper floor", {7.25f, 3, 0}, 180, 0},
+        {"down to the basement", {1.25f, 0, 0.85f}, 0, -3},
+        {"up from the basement", {1.25f, -3, 6.4f}, 180, 0},
+    };
+    SceneObject& j = jugador();
+    auto* controller = j.getComponent<platform::FirstPersonController>();
+    step(5);
+    for (const Tramo& t : tramos) {
+        SCOPED_TRACE(t.name);
+        j.transform().setPosition(t.start);
+        j.transform().setRotation(platform::math::fromEuler(vec3(0, t.yaw, 0)));
+        engine().input().setMoveAxis({0, 1});
+        stepSeconds(4.0);
+        engine().input().setMoveAxis({0, 0});
+        stepSeconds(0.5);
+        EXPECT_TRUE(controller->grounded());
+        EXPECT_NEAR(j.transform().position().y, t.arrival, 0.05f);
+    }
+}

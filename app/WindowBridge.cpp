@@ -2,6 +2,7 @@
 
 #include "platform/ads/AdService.h"
 #include "platform/core/Engine.h"
+#include "platform/physics/LookArea.h"
 #include "platform/services/Application.h"
 #include "platform/ui/InterfaceSystem.h"
 #include "platform/window/Window.h"
@@ -12,7 +13,11 @@ WindowBridge::WindowBridge(platform::Engine& engine) : Subsystem(engine) {
     auto* window = engine.subsystem<platform::Window>();
     if (!window) return;
     if (auto* ui = engine.subsystem<platform::ui::InterfaceSystem>())
-        window->setInterfaceHitTest([ui](platform::vec2 p) { return ui->hitTest(p) != nullptr; });
+        window->setInterfaceHitTest([ui](platform::vec2 p) {
+            // The look pad's area is the view itself: a click there captures the mouse.
+            platform::SceneObject* hit = ui->hitTest(p);
+            return hit && !hit->getComponent<platform::LookArea>();
+        });
     window->onFocusChanged(alive_, [&engine](bool focused) {
         if (auto* app = engine.subsystem<platform::Application>()) app->notifyPause(!focused);
     });

@@ -18,6 +18,7 @@
 #include "interface/ui/UI_Canvas.h"
 #include "platform/animation/AnimationSystem.h"
 #include "platform/ui/Image.h"
+#include "platform/ui/InterfaceSystem.h"
 #include "world/items/Objeto.h"
 #include "world/player/Controlador.h"
 #include "world/player/Vista.h"
@@ -353,4 +354,30 @@ TEST_F(EscenaJuego, ThePlayerWalksUpAndDownBothStairs) {
         EXPECT_TRUE(controller->grounded());
         EXPECT_NEAR(j.transform().position().y, t.arrival, 0.05f);
     }
+}
+
+TEST_F(EscenaJuego, AFingerOnTheOnScreenStickWalksThePlayerAndOneOnTheViewTurnsHim) {
+    step(5);
+    SceneObject* jugador = at("/Jugador");
+    SceneObject* palanca = engine().findObject("Joystick");
+    ASSERT_NE(jugador, nullptr);
+    ASSERT_NE(palanca, nullptr);
+    const platform::vec2 centre = platform::ui::InterfaceSystem::screenRectOf(*palanca).center();
+    const vec3 start = jugador->transform().position();
+    const float yaw = jugador->transform().eulerAngles().y;
+    auto& input = engine().input();
+    input.queuePointer({1, platform::PointerEvent::Phase::Down, centre});
+    input.queuePointer({1, platform::PointerEvent::Phase::Move, centre + platform::vec2(0, -60)});
+    input.queuePointer({2, platform::PointerEvent::Phase::Down, {900, 300}});
+    step();
+    input.queuePointer({2, platform::PointerEvent::Phase::Move, {960, 300}});
+    stepSeconds(0.5);
+    EXPECT_GT(glm::distance(planta(jugador->transform().position()), planta(start)), 0.3f) << "walked";
+    EXPECT_GT(std::abs(jugador->transform().eulerAngles().y - yaw), 1.0f) << "turned";
+    input.queuePointer({1, platform::PointerEvent::Phase::Up, centre});
+    input.queuePointer({2, platform::PointerEvent::Phase::Up, {960, 300}});
+    stepSeconds(0.3);
+    const vec3 stopped = jugador->transform().position();
+    stepSeconds(0.5);
+    EXPECT_LT(glm::distance(planta(jugador->transform().position()), planta(stopped)), 0.05f) << "let go, he stops";
 }

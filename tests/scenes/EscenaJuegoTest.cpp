@@ -17,7 +17,11 @@
 #include "tests/support/EngineFixture.h"
 #include "interface/ui/UI_Canvas.h"
 #include "platform/animation/AnimationSystem.h"
+#include "interface/localisation/ElementoTraducido.h"
+#include "interface/localisation/ManagerIdioma.h"
+#include "interface/localisation/UI_Traducir.h"
 #include "platform/ui/Image.h"
+#include "platform/ui/Text.h"
 #include "platform/ui/InterfaceSystem.h"
 #include "world/items/Objeto.h"
 #include "world/player/Controlador.h"
@@ -380,4 +384,38 @@ TEST_F(EscenaJuego, AFingerOnTheOnScreenStickWalksThePlayerAndOneOnTheViewTurnsH
     const vec3 stopped = jugador->transform().position();
     stepSeconds(0.5);
     EXPECT_LT(glm::distance(planta(jugador->transform().position()), planta(stopped)), 0.05f) << "let go, he stops";
+}
+
+TEST_F(EscenaJuego, EveryNameAndEveryFixedTextReadsInBothLanguages) {
+    step();
+    auto* idioma = encerrado::ManagerIdioma::managerIdioma.get();
+    ASSERT_NE(idioma, nullptr);
+    int elements = 0;
+    engine().forEachObject(
+        [&](SceneObject& o) {
+            for (auto* e : o.getComponents<encerrado::Elemento>()) {
+                if (e->nameKey.empty()) continue;
+                ++elements;
+                auto record = idioma->ObtenerTraduccion(e->nameKey);
+                ASSERT_TRUE(record) << o.path() << ": no record for '" << e->nameKey << "'";
+                EXPECT_FALSE(record->español.empty()) << e->nameKey;
+                EXPECT_FALSE(record->ingles.empty()) << e->nameKey;
+            }
+            // A text written in the scene is translated; the ones the game fills (the clock, the name in view) are empty.
+            auto* text = o.getComponent<platform::ui::Text>();
+            if (text && !text->text.empty()) {
+                auto* traducir = o.getComponent<encerrado::UI_Traducir>();
+                ASSERT_NE(traducir, nullptr) << o.path() << ": '" << text->text << "' has no translation";
+                EXPECT_FALSE(traducir->TextoEspañol.empty() || traducir->TextoIngles.empty()) << o.path();
+            }
+        },
+        true);
+    EXPECT_GT(elements, 30);
+    idioma->EstablecerIdioma(1);
+    auto* fin = find("Cartel de fin");
+    ASSERT_NE(fin, nullptr);
+    fin->setActive(true);
+    EXPECT_EQ(fin->getComponent<platform::ui::Text>()->text, "FIN");
+    idioma->EstablecerIdioma(0);
+    EXPECT_EQ(fin->getComponent<platform::ui::Text>()->text, "THE END") << "a shown text changes at once";
 }

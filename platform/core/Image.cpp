@@ -1,6 +1,8 @@
 #include "platform/core/Image.h"
 
 #include <cstdio>
+#include <string>
+#include <unistd.h>
 #include <system_error>
 
 #define STB_IMAGE_IMPLEMENTATION
@@ -56,8 +58,9 @@ bool Image::writePng(const std::filesystem::path& file, std::string& error) cons
         error = "no pixels to write";
         return false;
     }
+    // A name of this process's own, so that two writers never share a half file.
     std::filesystem::path tmp = file;
-    tmp += ".tmp";
+    tmp += ".tmp." + std::to_string(::getpid());
     if (!stbi_write_png(tmp.c_str(), width_, height_, channels_, pixels_.data(), width_ * channels_)) {
         std::error_code ec;
         std::filesystem::remove(tmp, ec);

@@ -4,13 +4,6 @@
 
 namespace encerrado {
 
-void AdsManager::onCreate() {
-    if (instance && instance.get() != this) {
-        engine().destroy(object());
-        return;
-    }
-    instance = this;
-    object().markPersistent();
-}
+void AdsManager::onCreate() { publishPersistent(instance); }
 
 }  // namespace encerrado

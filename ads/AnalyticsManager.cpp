@@ -8,14 +8,7 @@ void AnalyticsManager::declare(platform::ClassBuilder<AnalyticsManager>& c) {
     c.field("useAnalytics", &AnalyticsManager::useAnalytics);
 }
 
-void AnalyticsManager::onCreate() {
-    // A second copy would be a second subscriber to everything: it goes.
-    if (instance && instance.get() != this) {
-        engine().destroy(object());
-        return;
-    }
-    instance = this;
-    object().markPersistent();
-}
+// A second copy would be a second subscriber to everything: it goes.
+void AnalyticsManager::onCreate() { publishPersistent(instance); }
 
 }  // namespace encerrado

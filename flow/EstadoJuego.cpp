@@ -14,14 +14,7 @@ void EstadoJuego::declare(platform::ClassBuilder<EstadoJuego>& c) {
                                               {"Fantasma", Dificultad::Fantasma}});
 }
 
-void EstadoJuego::onCreate() {
-    if (estadoJuego && estadoJuego.get() != this) {
-        engine().destroy(object());
-        return;
-    }
-    estadoJuego = this;
-    object().markPersistent();
-}
+void EstadoJuego::onCreate() { publishPersistent(estadoJuego); }
 
 void EstadoJuego::EstablecerOpciones(Dificultad d, bool bloqueos, bool crujen, bool fantasma, std::string codigo) {
     dificultad = d;

@@ -19,15 +19,8 @@ void ManagerIdioma::declare(platform::ClassBuilder<ManagerIdioma>& c) {
         .method("Ingles", &ManagerIdioma::Ingles);
 }
 
-void ManagerIdioma::onCreate() {
-    if (managerIdioma && managerIdioma.get() != this) {
-        // The first manager's language and table stay in force.
-        engine().destroy(object());
-        return;
-    }
-    managerIdioma = this;
-    object().markPersistent();
-}
+// The first manager's language and table stay in force.
+void ManagerIdioma::onCreate() { publishPersistent(managerIdioma); }
 
 void ManagerIdioma::onEnable() {
     suscripcion_ = std::make_shared<bool>(true);

@@ -13,6 +13,8 @@ std::string Component::className() const { return class_ ? class_->name() : std:
 
 std::string Component::describe() const { return object_->name() + " (" + className() + ")"; }
 
+void Component::destroyOwnObject() { engine().destroy(*object_); }
+
 void Component::setEnabled(bool enabled) { Lifecycle::setEnabled(*this, enabled); }
 
 bool Component::isActiveAndEnabled() const {

@@ -76,6 +76,21 @@ public:
     virtual void onContactBegin(const Contact& contact) {}
 
 protected:
+    // For a singleton that lasts the whole run: publishes this component in
+    // `instance` and keeps its object across scene loads, unless another copy
+    // holds it already; then this copy destroys its own object (false).
+    template <class T>
+    bool publishPersistent(Ref<T>& instance) {
+        if (instance && instance.get() != this) {
+            destroyOwnObject();
+            return false;
+        }
+        instance = static_cast<T*>(this);
+        object_->markPersistent();
+        return true;
+    }
+    void destroyOwnObject();
+
     virtual void onCreate() {}
     virtual void onEnable() {}
     virtual void onDisable() {}

@@ -6,6 +6,7 @@
 #include "platform/core/Engine.h"
 #include "platform/core/JsonFile.h"
 #include "platform/core/Lifecycle.h"
+#include "platform/core/Log.h"
 
 namespace platform {
 
@@ -358,7 +359,8 @@ SceneObject* SceneLoader::instantiate(const std::string& templatePath, SceneObje
     build(object, nullptr, "", out, reader);
     PreparedResolver resolver(out.roots, &engine_.activeScene());
     reader.resolveDeferred(resolver);
-    for (auto& w : out.warnings) errors.push_back(w);
+    // A missing asset is a warning, as at scene load: the object is still built.
+    for (auto& w : out.warnings) Log::warning(w);
     if (!out.ok()) {
         for (auto& e : out.errors) errors.push_back(e);
         return nullptr;

@@ -1,6 +1,8 @@
 #include "platform/core/Image.h"
 
 #include <cstdio>
+#include <fstream>
+#include <iterator>
 #include <string>
 #include <unistd.h>
 #include <system_error>
@@ -35,21 +37,14 @@ std::shared_ptr<Image> Image::decode(const std::uint8_t* data, size_t size, std:
 }
 
 std::shared_ptr<Image> Image::load(const std::filesystem::path& file, std::string& error) {
-    std::FILE* f = std::fopen(file.c_str(), "rb");
-    if (!f) {
+    std::ifstream in(file, std::ios::binary);
+    if (!in) {
         error = "picture '" + file.string() + "' cannot be opened";
         return nullptr;
     }
-    int w = 0, h = 0, n = 0;
-    stbi_uc* px = stbi_load_from_file(f, &w, &h, &n, 4);
-    std::fclose(f);
-    if (!px) {
-        error = "picture '" + file.string() + "' could not be decoded: " + stbi_failure_reason();
-        return nullptr;
-    }
-    auto image = std::make_shared<Image>(w, h, 4);
-    std::copy(px, px + static_cast<size_t>(w) * h * 4, image->pixels_.begin());
-    stbi_image_free(px);
+    const std::vector<std::uint8_t> bytes((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
+    auto image = decode(bytes.data(), bytes.size(), error);
+    if (!image) error = "picture '" + file.string() + "': " + error;
     return image;
 }
 

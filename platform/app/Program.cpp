@@ -3,6 +3,7 @@
 #include <chrono>
 #include <cstdio>
 #include <cstdlib>
+#include <random>
 
 #include "platform/app/CommandLine.h"
 #include "platform/app/Script.h"
@@ -16,6 +17,19 @@
 #endif
 
 namespace platform {
+
+namespace {
+std::uint64_t drawSeed() {
+    std::uint64_t seed = static_cast<std::uint64_t>(std::chrono::steady_clock::now().time_since_epoch().count());
+    try {
+        std::random_device device;
+        seed ^= (static_cast<std::uint64_t>(device()) << 32) ^ device();
+    } catch (const std::exception&) {
+        // No source of the system's own: the clock alone.
+    }
+    return seed;
+}
+}  // namespace
 
 int Program::main(int argc, char** argv, const Setup& setup) {
     std::vector<std::string> args(argv + 1, argv + argc);
@@ -52,8 +66,16 @@ int Program::run(const std::vector<std::string>& args, const Setup& setup) {
 
     EngineOptions options;
     options.assets = assets;
-    options.seed = cl.seed;
     options.headless = cl.headless;
+    // Headless runs repeat themselves; a game in its window places things
+    // anew each run, and says how to repeat it.
+    if (cl.seed) {
+        options.seed = *cl.seed;
+    } else if (!cl.headless) {
+        options.seed = drawSeed();
+        Log::info("seed " + std::to_string(options.seed) + " (--seed " + std::to_string(options.seed) +
+                  " repeats this run)");
+    }
     Engine engine(options);
     engine.setProject(std::move(*project));
     Script& script = engine.addSubsystem<Script>();

@@ -6,6 +6,7 @@
 #include <string>
 #include <vector>
 
+#include "platform/app/ScriptReader.h"
 #include "platform/core/Subsystem.h"
 
 namespace platform {
@@ -18,15 +19,11 @@ namespace platform {
 //   <seconds> screenshot <path>     the frame written as PNG
 //   <seconds> quit
 // Blank lines and lines starting with '#' are skipped. Each event happens in
-// the first frame whose game time reaches its seconds.
+// the first frame whose game time reaches its seconds. Times and durations
+// lie in 0 to ScriptReader::maxSeconds, stick positions in -1 to 1.
 class Script : public Subsystem {
 public:
-    struct Event {
-        double seconds;
-        std::string verb;
-        std::vector<std::string> args;
-        int line;
-    };
+    using Event = ScriptReader::Event;
     // Carries out one event; returns false with a reason when it can't.
     using Handler = std::function<bool(Engine&, const Event&, std::string& problem)>;
 
@@ -49,7 +46,6 @@ private:
     std::vector<Event> events_;
     size_t next_ = 0;
     double moveUntil_ = -1;
-    float moveX_ = 0, moveY_ = 0;
 };
 
 }  // namespace platform

@@ -1,15 +1,13 @@
 #include "platform/services/PreferenceStore.h"
 
 #include <fcntl.h>
+#include <sys/stat.h>
 #include <unistd.h>
 
 #include <cerrno>
-#include <climits>
+#include <cstdio>
+#include <cstdlib>
 #include <cstring>
-#include <fstream>
-#include <system_error>
-
-#include <nlohmann/json.hpp>
 
 #include "platform/core/DataFolder.h"
 #include "platform/core/Log.h"
@@ -17,8 +15,6 @@
 namespace platform {
 
 namespace {
-
-static_assert(PreferenceStore::maxKeys * (PreferenceStore::maxKeyLength + 24) < PreferenceStore::maxFileBytes);
 
 bool writeAll(int fd, const std::string& text) {
     const char* p = text.data();
@@ -40,17 +36,17 @@ void syncFolder(const std::filesystem::path& folder) {
     ::close(fd);
 }
 
-}  // namespace
-
-bool PreferenceStore::isPlainKey(std::string_view key) {
-    if (key.empty() || key.size() > maxKeyLength) return false;
-    for (char c : key) {
-        const bool plain = (c >= 'a' && c <= 'z') || (c >= 'A' && c <= 'Z') || (c >= '0' && c <= '9') || c == '_' ||
-                           c == '-' || c == '.';
-        if (!plain) return false;
-    }
+// Renames without replacing what is there: false with EEXIST when it is taken.
+bool renameNoReplace(const std::filesystem::path& from, const std::filesystem::path& to) {
+    if (::renameat2(AT_FDCWD, from.c_str(), AT_FDCWD, to.c_str(), RENAME_NOREPLACE) == 0) return true;
+    if (errno != EINVAL && errno != ENOSYS) return false;
+    // A file system without that rename: a second link fails on a taken name too.
+    if (::link(from.c_str(), to.c_str()) != 0) return false;
+    ::unlink(from.c_str());
     return true;
 }
+
+}  // namespace
 
 std::filesystem::path PreferenceStore::file() {
     load();
@@ -66,32 +62,45 @@ void PreferenceStore::load() {
         return;
     }
     const std::filesystem::path path = folder_ / fileName;
-    std::error_code ec;
-    const auto status = std::filesystem::symlink_status(path, ec);
-    if (status.type() == std::filesystem::file_type::not_found) return;
-    auto damaged = [&](const std::string& why) {
-        Log::warning("the preferences file '" + path.string() + "' " + why + ": read as empty");
+    auto unreadable = [&](const std::string& why) {
+        Log::warning("the preferences file '" + path.string() + "' " + why +
+                     ": read as empty; the next write keeps it aside");
         values_.clear();
+        damaged_ = true;
     };
-    if (status.type() != std::filesystem::file_type::regular) return damaged("is not a plain file");
-    const auto size = std::filesystem::file_size(path, ec);
-    if (ec) return damaged("cannot be read");
-    if (size > maxFileBytes) return damaged("is larger than " + std::to_string(maxFileBytes) + " bytes");
+    // No link is followed and no device or pipe is waited on.
+    const int fd = ::open(path.c_str(), O_RDONLY | O_CLOEXEC | O_NOFOLLOW | O_NONBLOCK | O_NOCTTY);
+    if (fd < 0 && errno == ENOENT) return;
+    if (fd < 0) return unreadable(errno == ELOOP ? "is not a plain file" : "cannot be read");
+    std::string text;
+    struct stat status {};
+    std::string why;
+    if (::fstat(fd, &status) != 0 || !S_ISREG(status.st_mode)) {
+        why = "is not a plain file";
+    } else {
+        // One byte more than allowed, so that a file too large is seen whatever its size said.
+        text.resize(maxFileBytes + 1);
+        std::size_t got = 0;
+        while (got < text.size()) {
+            const ssize_t n = ::read(fd, text.data() + got, text.size() - got);
+            if (n < 0 && errno == EINTR) continue;
+            if (n < 0) why = "cannot be read";
+            if (n <= 0) break;
+            got += static_cast<std::size_t>(n);
+        }
+        text.resize(got);
+    }
+    ::close(fd);
+    if (!why.empty()) return unreadable(why);
 
-    std::string text(static_cast<std::size_t>(size), '\0');
-    std::ifstream in(path, std::ios::binary);
-    if (!in || !in.read(text.data(), static_cast<std::streamsize>(text.size()))) return damaged("cannot be read");
-
-    const nlohmann::json data = nlohmann::json::parse(text, nullptr, false);
-    if (data.is_discarded() || !data.is_object()) return damaged("is damaged");
-    if (data.size() > maxKeys) return damaged("holds too many keys");
-    for (const auto& [key, value] : data.items()) {
-        if (!isPlainKey(key)) return damaged("holds a key that is not plain");
-        if (!value.is_number_integer()) return damaged("holds a value that is not an integer");
-        if (value.is_number_unsigned() ? value.get<std::uint64_t>() > static_cast<std::uint64_t>(INT_MAX)
-                                       : (value.get<std::int64_t>() < INT_MIN || value.get<std::int64_t>() > INT_MAX))
-            return damaged("holds a value out of range");
-        values_[key] = static_cast<int>(value.get<std::int64_t>());
+    PreferenceFile::Contents contents = PreferenceFile::read(text);
+    if (!contents.readable) return unreadable(contents.problem);
+    values_ = std::move(contents.values);
+    if (contents.leftOut > 0) {
+        damaged_ = true;
+        Log::warning("the preferences file '" + path.string() + "' has entries that cannot be read (" +
+                     std::to_string(contents.leftOut) + " of them; " + contents.problem +
+                     "): they are left out, the others kept; the next write keeps the file aside");
     }
 }
 
@@ -129,28 +138,44 @@ bool PreferenceStore::setInt(std::string_view key, int value) {
     return write();
 }
 
+bool PreferenceStore::keepDamagedAside(const std::filesystem::path& path) {
+    for (int i = 1; i <= maxDamagedCopies; ++i) {
+        std::filesystem::path aside = path;
+        aside += i == 1 ? std::string(".damaged") : ".damaged-" + std::to_string(i);
+        if (renameNoReplace(path, aside)) {
+            Log::warning("the damaged preferences file is kept as '" + aside.string() + "'");
+            damaged_ = false;
+            return true;
+        }
+        if (errno == ENOENT) {  // gone meanwhile: nothing left to keep
+            damaged_ = false;
+            return true;
+        }
+        if (errno != EEXIST) return false;
+    }
+    return false;
+}
+
 bool PreferenceStore::write() {
     if (folder_.empty()) return false;
-    nlohmann::json data = nlohmann::json::object();
-    for (const auto& [key, value] : values_) data[key] = value;
-    const std::string text = data.dump(1) + "\n";
-
+    const std::string text = PreferenceFile::write(values_);
     const std::filesystem::path path = folder_ / fileName;
-    const std::filesystem::path temporary = folder_ / (std::string(fileName) + ".tmp");
+    // A name of this writer's own: two writers never share a temporary file.
+    std::string temporary = (folder_ / (std::string(fileName) + ".tmp-XXXXXX")).string();
+    bool created = false;
     auto failed = [&](const char* what) {
-        Log::warning(std::string("the preferences could not be saved (") + what + ": " + std::strerror(errno) +
+        const int error = errno;
+        if (created) ::unlink(temporary.c_str());
+        Log::warning(std::string("the preferences could not be saved (") + what + ": " + std::strerror(error) +
                      "); the earlier file is kept");
-        std::error_code ignored;
-        std::filesystem::remove(temporary, ignored);
         return false;
     };
-    // A temporary file left by an interrupted write is not trusted, not even its kind.
-    std::error_code ec;
-    std::filesystem::remove(temporary, ec);
-    const int fd = ::open(temporary.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_NOFOLLOW | O_CLOEXEC, 0600);
+    const int fd = ::mkostemp(temporary.data(), O_CLOEXEC);
     if (fd < 0) return failed("creating the temporary file");
+    created = true;
     const bool written = writeAll(fd, text) && ::fsync(fd) == 0;
     if (::close(fd) != 0 || !written) return failed("writing the temporary file");
+    if (damaged_ && !keepDamagedAside(path)) return failed("keeping the damaged file aside");
     if (::rename(temporary.c_str(), path.c_str()) != 0) return failed("replacing the file");
     syncFolder(folder_);
     return true;

@@ -5,6 +5,7 @@
 #include <unistd.h>
 
 #include <cerrno>
+#include <cstdlib>
 #include <utility>
 
 #include "flow/EscritorDatos.h"
@@ -209,12 +210,10 @@ std::optional<std::vector<std::uint8_t>> ArchivoDatos::leerArchivo(const std::fi
 }
 
 bool ArchivoDatos::escribirArchivo(const std::filesystem::path& ruta, std::span<const std::uint8_t> bytes) {
-    std::filesystem::path temporal = ruta;
-    temporal += ".tmp";
-    // A leftover from an interrupted save is replaced; whatever sits there is
-    // removed, never written through.
-    if (::unlink(temporal.c_str()) != 0 && errno != ENOENT) return false;
-    const int fd = ::open(temporal.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC | O_NOFOLLOW, 0644);
+    // A name of this writer's own, made new (never through a link), so that
+    // two saves at once never share a temporary file.
+    std::string temporal = ruta.string() + ".tmp-XXXXXX";
+    const int fd = ::mkostemp(temporal.data(), O_CLOEXEC);
     if (fd < 0) return false;
 
     bool bien = true;

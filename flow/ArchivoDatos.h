@@ -72,7 +72,8 @@ private:
     // A regular file of at most the size cap; nothing otherwise. `existe`
     // tells a missing file from one that could not be read.
     static std::optional<std::vector<std::uint8_t>> leerArchivo(const std::filesystem::path& ruta, bool& existe);
-    // Through "<file>.tmp" in the same folder, flushed, then renamed over the file.
+    // Through "<file>.tmp-XXXXXX", a new file of this writer's own in the same
+    // folder, flushed, then renamed over the file.
     static bool escribirArchivo(const std::filesystem::path& ruta, std::span<const std::uint8_t> bytes);
 };
 

@@ -1,4 +1,5 @@
 #include <sys/resource.h>
+#include <sys/wait.h>
 #include <unistd.h>
 
 #include <bit>
@@ -219,16 +220,28 @@ TEST_F(ArchivoDatosClaves, EveryAllowedCharacterAndLengthWorks) {
 
 class ArchivoDatosGuardadoInterrumpido : public CarpetaDatosPrueba {
 protected:
-    static std::filesystem::path temporal(const std::string& clave) { return carpeta() / (clave + ".dat.tmp"); }
+    // The name an earlier version wrote every save through.
+    static std::filesystem::path temporalFijo(const std::string& clave) { return carpeta() / (clave + ".dat.tmp"); }
 };
 
 TEST_F(ArchivoDatosGuardadoInterrumpido, ATemporaryFileThatCannotBeCreatedKeepsTheOldValue) {
     ArchivoDatos::GuardarString("i", "es");
     const Bytes antes = leer(archivo("i"));
-    std::filesystem::create_directories(temporal("i") / "ocupado");  // nothing can be created there
 
+    // No file can be opened while the new value is saved: every descriptor is taken.
+    struct rlimit anterior {};
+    ASSERT_EQ(::getrlimit(RLIMIT_NOFILE, &anterior), 0);
+    const int libre = ::dup(0);
+    ASSERT_GE(libre, 0);
+    ::close(libre);
+    struct rlimit ninguno = anterior;
+    ninguno.rlim_cur = static_cast<rlim_t>(libre);
+    ASSERT_EQ(::setrlimit(RLIMIT_NOFILE, &ninguno), 0);
     ArchivoDatos::GuardarString("i", "en");
+    ::setrlimit(RLIMIT_NOFILE, &anterior);
+
     EXPECT_EQ(leer(archivo("i")), antes);
+    EXPECT_EQ(nombres(), std::vector<std::string>{"i.dat"});
     EXPECT_EQ(ArchivoDatos::CargarString("i"), std::optional<std::string>("es"));
 }
 
@@ -252,25 +265,52 @@ TEST_F(ArchivoDatosGuardadoInterrumpido, AFailureWhileWritingKeepsTheOldValue) {
     EXPECT_EQ(ArchivoDatos::CargarArrayInt("k"), std::optional<Enteros>(Enteros{1, 2, 3}));
 }
 
+// What a crash mid-save leaves is never read nor written through.
 TEST_F(ArchivoDatosGuardadoInterrumpido, ALeftoverTemporaryFileChangesNothing) {
     ArchivoDatos::GuardarFloat("s", 1.5f);
-    escribir(temporal("s"), Bytes(37, 0xAB));  // what a crash mid-save leaves
+    escribir(temporalFijo("s"), Bytes(37, 0xAB));
+    escribir(carpeta() / "s.dat.tmp-Ab12Cd", Bytes(37, 0xCD));
 
     EXPECT_EQ(ArchivoDatos::CargarFloat("s"), 1.5f);
     ArchivoDatos::GuardarFloat("s", 2.5f);
     EXPECT_EQ(ArchivoDatos::CargarFloat("s"), 2.5f);
-    EXPECT_EQ(nombres(), std::vector<std::string>{"s.dat"});
+    EXPECT_EQ(leer(carpeta() / "s.dat.tmp-Ab12Cd"), Bytes(37, 0xCD));
+    EXPECT_EQ(nombres(), (std::vector<std::string>{"s.dat", "s.dat.tmp", "s.dat.tmp-Ab12Cd"}));
 }
 
 TEST_F(ArchivoDatosGuardadoInterrumpido, ALinkAtTheTemporaryPathIsNotWrittenThrough) {
     const std::filesystem::path victima = carpeta() / "otro.txt";
     escribir(victima, Bytes{'h', 'o', 'l', 'a'});
-    std::filesystem::create_symlink(victima, temporal("s"));
+    std::filesystem::create_symlink(victima, temporalFijo("s"));
 
     ArchivoDatos::GuardarFloat("s", 2.5f);
     EXPECT_EQ(leer(victima), (Bytes{'h', 'o', 'l', 'a'}));
     EXPECT_EQ(ArchivoDatos::CargarFloat("s"), 2.5f);
-    EXPECT_EQ(nombres(), (std::vector<std::string>{"otro.txt", "s.dat"}));
+    EXPECT_EQ(nombres(), (std::vector<std::string>{"otro.txt", "s.dat", "s.dat.tmp"}));
+}
+
+// Two copies of the game saving one key at once each write through a
+// temporary file of their own: no save fails and the file always reads whole.
+TEST_F(ArchivoDatosGuardadoInterrumpido, TwoProcessesSavingAtOnceNeverSpoilTheFile) {
+    constexpr int guardados = 150;
+    const pid_t hijo = ::fork();
+    ASSERT_GE(hijo, 0);
+    int fallos = 0;
+    {
+        platform::Log::Capture log;
+        for (int i = 1; i <= guardados; ++i) ArchivoDatos::GuardarInt("n", hijo == 0 ? -i : i);
+        fallos = log.count("could not write");
+    }
+    if (hijo == 0) ::_exit(fallos == 0 ? 0 : 1);
+    int estado = 0;
+    ASSERT_EQ(::waitpid(hijo, &estado, 0), hijo);
+    EXPECT_EQ(fallos, 0);
+    EXPECT_TRUE(WIFEXITED(estado) && WEXITSTATUS(estado) == 0) << "the other process's saves failed";
+    platform::Log::Capture log;
+    const std::int32_t leido = ArchivoDatos::CargarInt("n");
+    EXPECT_TRUE(leido == guardados || leido == -guardados) << leido;
+    EXPECT_FALSE(log.contains("not a readable save file"));
+    EXPECT_EQ(nombres(), std::vector<std::string>{"n.dat"});
 }
 
 }  // namespace

@@ -1,4 +1,9 @@
+#include <sys/stat.h>
+#include <sys/wait.h>
+#include <unistd.h>
+
 #include <cstdlib>
+#include <fstream>
 
 #include <gtest/gtest.h>
 
@@ -77,12 +82,77 @@ TEST_F(DataFolderTest, WithAWindowTheSystemsPreferencePathIsTheFallback) {
     ::unsetenv("XDG_DATA_HOME");
 }
 
-TEST_F(DataFolderTest, HeadlessRunsNeverFallBackToThePlayersOwnFolder) {
+// Without a folder a headless run keeps its data in a folder of its own:
+// new, owner-only, never the shared name an earlier version used (where
+// another user's link could be waiting), and never the player's own.
+TEST_F(DataFolderTest, HeadlessRunsUseAPrivateFolderOfTheirOwn) {
     ::setenv("XDG_DATA_HOME", folder.path().c_str(), 1);
     DataFolder::set({});
     platform::Engine engine;
     platform::installServices(engine);
-    EXPECT_EQ(DataFolder::path(), std::filesystem::temp_directory_path() / "encerrado-data");
+    const std::filesystem::path seen = DataFolder::path();
+    ASSERT_FALSE(seen.empty());
+    EXPECT_EQ(seen.parent_path(), std::filesystem::temp_directory_path());
+    EXPECT_NE(seen, std::filesystem::temp_directory_path() / "encerrado-data");
+    struct stat status {};
+    ASSERT_EQ(::lstat(seen.c_str(), &status), 0);
+    EXPECT_TRUE(S_ISDIR(status.st_mode));
+    EXPECT_EQ(status.st_uid, ::geteuid());
+    EXPECT_EQ(status.st_mode & 0777, 0700u);
+    EXPECT_EQ(DataFolder::path(), seen) << "one folder for the whole run";
+    EXPECT_TRUE(engine.subsystem<platform::PreferenceStore>()->setInt("adAmount", 1));
+    EXPECT_TRUE(std::filesystem::exists(seen / platform::PreferenceStore::fileName));
     EXPECT_FALSE(std::filesystem::exists(folder / "Encerrado"));
     ::unsetenv("XDG_DATA_HOME");
+}
+
+// The private folder swapped for a link (or opened to others) mid-run: nothing goes there.
+TEST_F(DataFolderTest, APrivateFolderThatIsNoLongerPrivateIsRefused) {
+    DataFolder::set({});
+    const std::filesystem::path seen = DataFolder::path();
+    ASSERT_FALSE(seen.empty());
+    std::filesystem::remove_all(seen);
+    std::filesystem::create_directory_symlink(folder.path(), seen);
+    platform::Log::Capture log;
+    EXPECT_EQ(DataFolder::path(), std::filesystem::path());
+    EXPECT_TRUE(log.contains("is no longer private; nothing is saved"));
+    platform::Engine engine;
+    platform::installServices(engine);
+    EXPECT_FALSE(engine.subsystem<platform::PreferenceStore>()->setInt("adAmount", 1));
+    EXPECT_TRUE(std::filesystem::is_empty(folder.path()));
+
+    std::filesystem::remove(seen);
+    std::filesystem::create_directory(seen);
+    std::filesystem::permissions(seen, std::filesystem::perms::owner_all | std::filesystem::perms::others_read);
+    EXPECT_EQ(DataFolder::path(), std::filesystem::path());
+    // Once gone, a new one is made.
+    std::filesystem::remove(seen);
+    const std::filesystem::path next = DataFolder::path();
+    EXPECT_FALSE(next.empty());
+    EXPECT_NE(next, seen);
+}
+
+// The private folder is the run's alone: it goes when the process ends.
+TEST_F(DataFolderTest, APrivateFolderIsRemovedAtExit) {
+    int pipeEnds[2];
+    ASSERT_EQ(::pipe(pipeEnds), 0);
+    const pid_t child = ::fork();
+    ASSERT_GE(child, 0);
+    if (child == 0) {
+        DataFolder::set({});
+        const std::string seen = DataFolder::path().string();
+        std::ofstream(std::filesystem::path(seen) / "inside") << "x";
+        (void)!::write(pipeEnds[1], seen.data(), seen.size());
+        std::exit(0);
+    }
+    ::close(pipeEnds[1]);
+    std::string seen;
+    char buffer[256];
+    for (ssize_t n; (n = ::read(pipeEnds[0], buffer, sizeof buffer)) > 0;) seen.append(buffer, n);
+    ::close(pipeEnds[0]);
+    int status = 0;
+    ASSERT_EQ(::waitpid(child, &status, 0), child);
+    ASSERT_FALSE(seen.empty());
+    EXPECT_EQ(std::filesystem::path(seen).parent_path(), std::filesystem::temp_directory_path());
+    EXPECT_FALSE(std::filesystem::exists(std::filesystem::symlink_status(seen)));
 }

@@ -1,5 +1,7 @@
 #pragma once
 
+#include <optional>
+
 #include "platform/core/ClassRegistry.h"
 #include "platform/core/Component.h"
 
@@ -13,7 +15,9 @@ class Slider;
 namespace encerrado {
 
 // The look-sensitivity slider of the settings panel, kept in the save store
-// under "s" (0 there means nothing saved).
+// under "s" (0 there means nothing saved). A saved value that is not a finite
+// number counts as nothing saved; one outside the slider's range is brought
+// into it. Neither ever reaches the view.
 class Sensibilidad : public platform::Component {
 public:
     static constexpr const char* clave = "s";
@@ -28,6 +32,9 @@ public:
 
     // Gives the view the saved sensitivity, when one is saved.
     static void aplicar_guardada(platform::FirstPersonLook& vista);
+    // The saved sensitivity within the slider's range; none when nothing
+    // usable is saved, or without a slider.
+    static std::optional<float> guardada(const platform::ui::Slider* deslizador);
 
 protected:
     void onCreate() override;

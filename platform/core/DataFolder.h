@@ -17,15 +17,15 @@ public:
     static void setFallback(std::function<std::filesystem::path()> fallback);
     // Empty when it cannot be created.
     static std::filesystem::path path();
+    // A file name inside the folder; refuses names that would leave it.
+    static std::filesystem::path file(const std::filesystem::path& name);
+
+private:
     // The private folder of a run that was given none: a new folder under
     // the system's temporary folder with owner-only rights, made on first use
     // (never a shared or predictable name) and removed at exit. Empty, so
     // that nothing is saved, when it cannot be made or is no longer private.
     static std::filesystem::path temporary();
-    // A file name inside the folder; refuses names that would leave it.
-    static std::filesystem::path file(const std::filesystem::path& name);
-
-private:
     static std::filesystem::path& folder();
     static std::function<std::filesystem::path()>& fallback();
 };

@@ -91,6 +91,7 @@ TEST_F(FreshRun, PicturesMatchTheBuildsByteForByte) {
 TEST_F(FreshRun, RigsAndClipsMatchTheBuildsByteForByte) {
     // The tool asks the game's classes what a bone takes, as the build's run did.
     platform::EngineOptions options;
+    options.assets = generatedRigs().parent_path().parent_path();
     options.headless = true;
     platform::Engine engine(options);
     encerrado::setupGame(engine, platform::CommandLine{});

@@ -193,14 +193,15 @@ TEST_F(GeneratedRig, FallsAsOneBodyAndComesToRestOnTheFloor) {
     step(2);
     goLimp(true);
     find("Pecho")->getComponent<RigidBody>()->setVelocity(vec3(0, 0, -1.5f));
-    stepSeconds(5);
+    stepSeconds(6);
     for (SceneObject* b : bones()) {
         SCOPED_TRACE(b->name());
         EXPECT_GT(b->transform().position().y, -0.02f) << "on the floor, not through it";
         EXPECT_LT(b->transform().position().y, 0.6f) << "lying down";
-        EXPECT_LT(glm::length(b->getComponent<RigidBody>()->velocity()), 0.3f) << "at rest";
-        if (const auto* joint = b->getComponent<platform::Joint>())
+        EXPECT_LT(glm::length(b->getComponent<RigidBody>()->velocity()), 0.1f) << "at rest, not trembling";
+        if (const auto* joint = b->getComponent<platform::Joint>()) {
             EXPECT_LT(glm::length(joint->worldAnchor() - joint->connectedWorldAnchor()), 0.05f) << "the joint holds";
+        }
     }
 }
 

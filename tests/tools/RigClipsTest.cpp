@@ -147,15 +147,13 @@ TEST_F(GeneratedClips, LoopsCloseOnThemselvesAndNeverJump) {
             const auto& first = t.keys.front().value;
             const auto& last = t.keys.back().value;
             EXPECT_EQ(t.keys.back().time, clip->length);
+            EXPECT_LT(glm::length(first - last), 1e-5f) << "the end is the start";
             if (t.channel == AnimationClip::Channel::Rotation) {
-                EXPECT_LT(angleBetween(AnimationClip::toQuat(first), AnimationClip::toQuat(last)), 0.01f);
                 // Even the blow turns no bone 90 degrees in a twentieth of
                 // a second: anything faster is a jump.
                 for (double time = 0; time < clip->length; time += 0.025)
                     EXPECT_LT(angleBetween(rotationAt(t, time), rotationAt(t, std::min(clip->length, time + 0.05))), 90.0f)
                         << "at " << time;
-            } else {
-                EXPECT_LT(glm::length(vec3(first) - vec3(last)), 1e-4f);
             }
         }
     }
@@ -219,7 +217,7 @@ TEST_F(EnemyInScene, EachEstadoMovesTheBonesAndTheirCollidersFollow) {
         // Kinematic bones follow their animated transforms.
         for (const char* b : {"Mano derecha", "Cabeza", "Pie izquierdo", most.c_str()}) EXPECT_TRUE(colliderIsAt(b)) << b;
     }
-    EXPECT_GT(poses[2]["Mano derecha"].y, poses[1]["Cabeza"].y) << "the blade goes up over his head";
+    EXPECT_GT(poses[2]["Antebrazo derecho"].y, poses[2]["Cabeza"].y + 0.1f) << "the blade goes up over his head";
     EXPECT_GT(glm::length(poses[0]["Pie izquierdo"] - poses[1]["Pie izquierdo"]), 0.1f);
 }
 
@@ -266,7 +264,10 @@ TEST_F(GeneratedClips, BodyClipsLayTheViewDownAndEndAtRest) {
         EXPECT_EQ(clip->tracks.size(), 2u) << "the clips touch nothing the look turns";
         EXPECT_EQ(vec3(position->keys.back().value), vec3(0)) << "ends at rest";
         EXPECT_LT(angleBetween(AnimationClip::toQuat(rotation->keys.back().value), platform::quat(1, 0, 0, 0)), 1e-3f);
-        EXPECT_EQ(vec3(position->keys.front().value), vec3(0)) << "starts from rest";
+        // Death strikes a man on his feet; waking up starts on the floor.
+        if (std::string(state) != "Examinar") {
+            EXPECT_EQ(vec3(position->keys.front().value), vec3(0)) << "starts from rest";
+        }
     }
     // Waking up ends before movement comes back, 7.8 s after it starts.
     EXPECT_LE(seconds("jugador", "Examinar"), 7.8);

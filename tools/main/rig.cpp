@@ -15,6 +15,10 @@
 #include "tools/rig/RigCatalog.h"
 #include "tools/rig/Skeleton.h"
 
+#ifndef ENCERRADO_ASSETS_DIR
+#define ENCERRADO_ASSETS_DIR "assets"
+#endif
+
 namespace {
 
 int usage(std::FILE* to) {
@@ -28,6 +32,7 @@ int usage(std::FILE* to) {
 tools::rig::RigCatalog::Options optionsFromGame() {
     platform::Log::setQuiet(true);
     platform::EngineOptions engineOptions;
+    engineOptions.assets = ENCERRADO_ASSETS_DIR;
     engineOptions.headless = true;
     platform::Engine engine(engineOptions);
     encerrado::setupGame(engine, platform::CommandLine{});

@@ -39,8 +39,9 @@ void LowPolyMesh::addLoft(const std::vector<Ring>& rings, int sides, const glm::
     for (size_t i = 0; i + 1 < rings.size(); ++i)
         for (int k = 0; k < sides; ++k) {
             const std::uint32_t a = corner(i, k), b = corner(i, k + 1), c = corner(i + 1, k + 1), d = corner(i + 1, k);
-            if (!isPoint(rings[i + 1])) triangles_.insert(triangles_.end(), {a, b, c});
-            if (!isPoint(rings[i])) triangles_.insert(triangles_.end(), {a, c, d});
+            // Next to a point one of the two triangles has no area.
+            if (!isPoint(rings[i])) triangles_.insert(triangles_.end(), {a, b, c});
+            if (!isPoint(rings[i + 1])) triangles_.insert(triangles_.end(), {a, c, d});
         }
     for (size_t end : {size_t{0}, rings.size() - 1}) {
         if (isPoint(rings[end])) continue;

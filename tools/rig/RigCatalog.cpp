@@ -91,9 +91,11 @@ Json boneObject(const Skeleton& s, int index, const RigCatalog::Options& options
     o["layer"] = "Hueso";
     o["position"] = vector3(b.offset);
     Json components = Json::array();
-    // Animated until the knock-out makes it physical.
+    // Animated until the knock-out makes it physical. Limp limbs lose their
+    // swing as a body's do, and settle instead of trembling on the floor.
     components.push_back({{"type", "RigidBody"}, {"mass", Rounding::hundredths(b.mass)}, {"isKinematic", true},
-                          {"useGravity", false}, {"collisionDetection", "ContinuousSpeculative"}});
+                          {"useGravity", false}, {"linearDamping", 0.05}, {"angularDamping", 0.85},
+                          {"collisionDetection", "ContinuousSpeculative"}});
     components.push_back(collider(b));
     if (b.joint != Skeleton::JointKind::None) components.push_back(joint(b));
     components.push_back(renderer(b.mesh, bodyMaterial));

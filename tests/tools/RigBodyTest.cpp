@@ -180,7 +180,7 @@ TEST_F(GeneratedRig, GoingLimpPushesNoBoneApart) {
     std::map<std::string, vec3> before;
     for (SceneObject* b : bones()) before[b->name()] = b->transform().position();
     goLimp(false);
-    step(10);
+    step(25);
     for (SceneObject* b : bones()) {
         SCOPED_TRACE(b->name());
         EXPECT_LT(glm::length(b->transform().position() - before[b->name()]), 0.01f);

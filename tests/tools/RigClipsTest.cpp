@@ -12,6 +12,7 @@
 #include <vector>
 
 #include "app/GameSetup.h"
+#include "platform/animation/AnimatableProperties.h"
 #include "platform/animation/AnimationClip.h"
 #include "platform/animation/AnimationSystem.h"
 #include "platform/animation/Animator.h"
@@ -21,6 +22,7 @@
 #include "platform/physics/Collider.h"
 #include "platform/physics/PhysicsWorld.h"
 #include "platform/physics/RaycastHit.h"
+#include "platform/ui/UiRect.h"
 #include "tests/support/EngineFixture.h"
 #include "tests/tools/GeneratedFolder.h"
 
@@ -331,6 +333,30 @@ TEST_F(GeneratedClips, EyelidsCloseAndOpenInTheTimesOfTheEyelidRoutines) {
         }
         EXPECT_TRUE(shutAgain);
     }
+}
+
+TEST_F(GeneratedClips, EyelidsSlideTheHudsLidPictures) {
+    // The lids move through their rectangles' anchored position; until the
+    // interface module offers it to clips, the test does as it would.
+    platform::AnimatableProperties::global().add("anchoredPosition", &platform::ui::UiRect::anchoredPosition);
+    loadScene(R"({"objects": [{"template": "templates/jugador/hud.json", "overrides": {"Parpado": {"active": true,
+        "components": [{"type": "Animator", "controller": "generated/rigs/parpado.controller.json"}]}}}]})");
+    EXPECT_EQ(engine().subsystem<platform::AnimationSystem>()->check(engine().activeScene()), std::vector<std::string>{});
+    auto* animator = find("Parpado")->getComponent<platform::Animator>();
+    ASSERT_NE(animator, nullptr);
+    auto* upper = find("Parpado superior")->getComponent<platform::ui::UiRect>();
+    auto* lower = find("Parpado inferior")->getComponent<platform::ui::UiRect>();
+    step(1);
+    EXPECT_EQ(animator->currentState(), "Parpado1");
+    EXPECT_EQ(upper->anchoredPosition, platform::vec2(0)) << "the scene starts with the eyes shut";
+    stepSeconds(5.5);
+    EXPECT_EQ(upper->anchoredPosition, platform::vec2(0, -400));
+    EXPECT_EQ(lower->anchoredPosition, platform::vec2(0, 400));
+    animator->play("Parpado2");
+    step(1);
+    EXPECT_LT(glm::length(upper->anchoredPosition), 1.0f) << "a blink starts shut";
+    stepSeconds(5.2);
+    EXPECT_EQ(upper->anchoredPosition, platform::vec2(0, -400)) << "and is open when the overlay is hidden";
 }
 
 }  // namespace

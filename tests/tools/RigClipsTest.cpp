@@ -20,6 +20,7 @@
 #include "platform/app/CommandLine.h"
 #include "platform/core/Project.h"
 #include "platform/physics/Collider.h"
+#include "platform/physics/HingeJoint.h"
 #include "platform/physics/PhysicsWorld.h"
 #include "platform/physics/RaycastHit.h"
 #include "platform/ui/UiRect.h"
@@ -159,6 +160,34 @@ TEST_F(GeneratedClips, LoopsCloseOnThemselvesAndNeverJump) {
             }
         }
     }
+}
+
+TEST_F(GeneratedClips, HingedBonesBendOnlyWithinTheirJointsLimits) {
+    // A knock-out can come at any moment of a walk or an alert: a pose past
+    // a hinge's limit would snap the limb when the bones go limp.
+    loadScene(R"({"objects": [{"template": "generated/rigs/psicopata.json"}]})");
+    platform::Transform& root = find("Cuerpo")->transform();
+    int hinges = 0;
+    for (const std::string& file : clipFiles("psicopata")) {
+        SCOPED_TRACE(file);
+        auto clip = loadClip(file);
+        ASSERT_NE(clip, nullptr);
+        for (const auto& t : clip->tracks) {
+            if (t.channel != AnimationClip::Channel::Rotation) continue;
+            const auto* hinge = root.find(t.path)->object().getComponent<platform::HingeJoint>();
+            if (!hinge) continue;
+            ++hinges;
+            ASSERT_EQ(hinge->axis(), vec3(1, 0, 0)) << t.path;
+            for (double time = 0; time <= clip->length; time += 0.01) {
+                const platform::quat q = rotationAt(t, time);
+                EXPECT_LT(glm::length(vec3(0, q.y, q.z)), 1e-3f) << t.path << " turns only about its hinge";
+                const float angle = glm::degrees(2 * std::atan2(q.x, q.w));
+                EXPECT_GE(angle, hinge->minAngle - 0.5f) << t.path << " at " << time;
+                EXPECT_LE(angle, hinge->maxAngle + 0.5f) << t.path << " at " << time;
+            }
+        }
+    }
+    EXPECT_EQ(hinges, 4 * 6);
 }
 
 class EnemyInScene : public GeneratedClips {

@@ -305,22 +305,4 @@ nlohmann::ordered_json EnemyMotion::controllerJson(const std::string& clipFolder
     return out;
 }
 
-std::vector<glm::vec3> EnemyMotion::worldPositions(const Pose& pose) {
-    const auto& bones = body().bones();
-    std::vector<glm::vec3> world(bones.size());
-    std::vector<glm::quat> turn(bones.size());
-    for (size_t i = 0; i < bones.size(); ++i) {
-        const int p = bones[i].parent;
-        const glm::quat local = rotationOf(pose[i].euler);
-        if (p < 0) {
-            world[i] = pose[i].position;
-            turn[i] = local;
-        } else {
-            world[i] = world[static_cast<size_t>(p)] + turn[static_cast<size_t>(p)] * pose[i].position;
-            turn[i] = turn[static_cast<size_t>(p)] * local;
-        }
-    }
-    return world;
-}
-
 }  // namespace tools::rig

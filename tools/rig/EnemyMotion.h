@@ -39,9 +39,6 @@ public:
     static Pose pose(const std::string& state, double t);
     static nlohmann::ordered_json clipJson(const ClipInfo& clip);
     static nlohmann::ordered_json controllerJson(const std::string& clipFolder);
-
-    // Where each bone's origin stands (root space) in a pose.
-    static std::vector<glm::vec3> worldPositions(const Pose& pose);
 };
 
 }  // namespace tools::rig

@@ -102,7 +102,7 @@ std::vector<Bone> enemyBones() {
         const int iPierna = add(hinge(pierna, 0, 145));
         Bone pie = box("Pie" + leg, iPierna, {0, -0.40f, 0}, {0, -0.04f, 0.06f}, {0.10f, 0.08f, 0.25f}, 1.1f, "pie");
         pie.agarrable = true;
-        add(hinge(pie, -25, 45));
+        add(hinge(pie, -45, 50));
     }
     return bones;
 }

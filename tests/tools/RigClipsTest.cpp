@@ -304,7 +304,7 @@ TEST_F(GeneratedClips, BodyClipsLayTheViewDownAndEndAtRest) {
     EXPECT_LE(seconds("jugador", "Examinar"), 7.8);
 }
 
-TEST_F(GeneratedClips, DeathBringsTheCameraDownToTheFloorAndBackUp) {
+TEST_F(GeneratedClips, TheViewGoesDownToTheFloorAndBackToRest) {
     // The player's body as the clips expect it: the animator on the body
     // model at his feet, the torso below it and the camera at eye height.
     loadScene(R"({"objects": [
@@ -316,17 +316,30 @@ TEST_F(GeneratedClips, DeathBringsTheCameraDownToTheFloorAndBackUp) {
     auto* animator = find("Cuerpo")->getComponent<platform::Animator>();
     ASSERT_NE(animator, nullptr);
     EXPECT_EQ(engine().subsystem<platform::AnimationSystem>()->check(engine().activeScene()), std::vector<std::string>{});
-    for (const char* state : {"Morir", "Electrocutar"}) {
+    // Crouched, the controller holds the camera lower over the torso.
+    const std::map<std::string, float> eye = {{"Morir", 1.55f}, {"Morir_2", 0.75f}, {"Electrocutar", 1.55f}};
+    platform::Transform& camera = find("Camara")->transform();
+    for (const auto& [state, height] : eye) {
         SCOPED_TRACE(state);
+        camera.setLocalPosition(vec3(0, height, 0));
         animator->rebind();
         animator->play(state);
         stepSeconds(3);
-        const vec3 lying = find("Camara")->transform().position();
+        const vec3 lying = camera.position();
         EXPECT_LT(lying.y, 0.5f) << "down near the floor";
+        EXPECT_GT(lying.y, 0.1f) << "but not under it";
         EXPECT_LT(glm::length(glm::vec2(lying.x, lying.z)), 0.6f) << "where he stood, not across the room";
         stepSeconds(seconds("jugador", state) - 3 + 0.1);
-        EXPECT_LT(glm::length(find("Camara")->transform().position() - vec3(0, 1.55f, 0)), 1e-3f) << "back at rest";
+        EXPECT_LT(glm::length(camera.position() - vec3(0, height, 0)), 1e-3f) << "back at rest";
     }
+    // Waking up starts sitting on the floor and ends on his feet.
+    camera.setLocalPosition(vec3(0, 1.55f, 0));
+    animator->rebind();
+    animator->play("Examinar");
+    step(1);
+    EXPECT_LT(camera.position().y, 0.9f);
+    stepSeconds(seconds("jugador", "Examinar"));
+    EXPECT_LT(glm::length(camera.position() - vec3(0, 1.55f, 0)), 1e-3f);
 }
 
 TEST_F(GeneratedClips, EyelidsCloseAndOpenInTheTimesOfTheEyelidRoutines) {

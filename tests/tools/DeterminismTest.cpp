@@ -8,8 +8,13 @@
 #include <random>
 #include <set>
 
+#include "app/GameSetup.h"
+#include "platform/app/CommandLine.h"
+#include "platform/core/ClassRegistry.h"
+#include "platform/core/Engine.h"
 #include "tests/tools/GeneratedFolder.h"
 #include "tools/paint/PictureCatalog.h"
+#include "tools/rig/RigCatalog.h"
 #include "tools/synth/SoundCatalog.h"
 
 namespace {
@@ -37,8 +42,8 @@ protected:
         // one of them outside the folder, and a file of someone else's.
         std::ofstream(folder_ / "manifest.json")
             << R"({"bank": {"x": {"files": [{"file": "gone-0.wav"}]}}, "pictures": {"y": {"file": "gone.png"}},)"
-            << R"( "z": {"file": "../outside.wav"}})";
-        for (const char* name : {"gone-0.wav", "gone.png", "notes.txt"}) std::ofstream(folder_ / name) << "old";
+            << R"( "z": {"file": "../outside.wav"}, "w": {"file": "gone.clip.json"}})";
+        for (const char* name : {"gone-0.wav", "gone.png", "gone.clip.json", "notes.txt"}) std::ofstream(folder_ / name) << "old";
         std::ofstream(root_ / "outside.wav") << "not ours";
     }
     void TearDown() override {
@@ -49,6 +54,7 @@ protected:
     void expectOnlyOwnOldFilesGone() {
         EXPECT_FALSE(fs::exists(folder_ / "gone-0.wav"));
         EXPECT_FALSE(fs::exists(folder_ / "gone.png"));
+        EXPECT_FALSE(fs::exists(folder_ / "gone.clip.json"));
         EXPECT_TRUE(fs::exists(folder_ / "notes.txt"));
         EXPECT_TRUE(fs::exists(root_ / "outside.wav"));
     }
@@ -82,6 +88,25 @@ TEST_F(FreshRun, PicturesMatchTheBuildsByteForByte) {
     expectOnlyOwnOldFilesGone();
 }
 
+TEST_F(FreshRun, RigsAndClipsMatchTheBuildsByteForByte) {
+    // The tool asks the game's classes what a bone takes, as the build's run did.
+    platform::EngineOptions options;
+    options.assets = generatedRigs().parent_path().parent_path();
+    options.headless = true;
+    platform::Engine engine(options);
+    encerrado::setupGame(engine, platform::CommandLine{});
+    const auto rigOptions = tools::rig::RigCatalog::optionsFrom(platform::ClassRegistry::global());
+    std::string error;
+    ASSERT_TRUE(tools::rig::RigCatalog::writeAll(folder_, rigOptions, error)) << error;
+    expectSameAs(generatedRigs());
+    expectOnlyOwnOldFilesGone();
+    // And a second run in the same folder changes nothing.
+    const std::string before = bytesOf(folder_ / "psicopata_caminar.clip.json");
+    ASSERT_TRUE(tools::rig::RigCatalog::writeAll(folder_, rigOptions, error)) << error;
+    EXPECT_EQ(bytesOf(folder_ / "psicopata_caminar.clip.json"), before);
+    expectSameAs(generatedRigs());
+}
+
 TEST_F(FreshRun, AnUnwritableFolderIsAClearError) {
     // A file where the folder should be.
     fs::path blocked = folder_ / "notes.txt";
@@ -91,6 +116,9 @@ TEST_F(FreshRun, AnUnwritableFolderIsAClearError) {
     error.clear();
     EXPECT_FALSE(tools::paint::PictureCatalog::writeAll(blocked / "pictures", error));
     EXPECT_NE(error.find("pictures"), std::string::npos) << error;
+    error.clear();
+    EXPECT_FALSE(tools::rig::RigCatalog::writeAll(blocked / "rigs", {}, error));
+    EXPECT_NE(error.find("rigs"), std::string::npos) << error;
 }
 
 }  // namespace

@@ -7,6 +7,7 @@
 
 // Where the build wrote the tools' output, and its manifests.
 inline std::filesystem::path generatedSounds() { return std::filesystem::path(ENCERRADO_GENERATED_DIR) / "sounds"; }
+inline std::filesystem::path generatedRigs() { return std::filesystem::path(ENCERRADO_GENERATED_DIR) / "rigs"; }
 inline std::filesystem::path generatedPictures() { return std::filesystem::path(ENCERRADO_GENERATED_DIR) / "pictures"; }
 
 inline nlohmann::ordered_json readManifest(const std::filesystem::path& folder) {

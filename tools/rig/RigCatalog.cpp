@@ -1,0 +1,268 @@
+#include "tools/rig/RigCatalog.h"
+
+#include <set>
+
+#include "platform/core/ClassRegistry.h"
+#include "platform/core/ComponentClass.h"
+#include "tools/common/AtomicFile.h"
+#include "tools/common/OutputFolder.h"
+#include "tools/rig/EnemyMotion.h"
+#include "tools/rig/EyelidMotion.h"
+#include "tools/rig/PlayerMotion.h"
+#include "tools/rig/Rounding.h"
+#include "tools/rig/Skeleton.h"
+
+namespace tools::rig {
+
+namespace {
+
+using Json = nlohmann::ordered_json;
+
+std::string asset(const std::string& file) { return std::string(RigCatalog::assetFolder) + "/" + file; }
+std::string meshFile(const std::string& stem) { return "psicopata_" + stem + ".mesh.json"; }
+
+Json vector3(const glm::vec3& v, double (*round)(double) = Rounding::metres) {
+    return Json::array({round(v.x), round(v.y), round(v.z)});
+}
+
+const char* bodyMaterial = "psicopata_albido";
+const char* weaponMaterial = "machete_albido";
+
+// Opaque and see-through copies of the two looks; the knock-out fade swaps them.
+struct MaterialInfo {
+    const char* name;
+    float colour[4];
+    float gloss;
+    bool transparent;
+};
+const MaterialInfo materials[] = {
+    {"psicopata_albido", {0.23f, 0.2f, 0.17f, 1}, 0.08f, false},
+    {"psicopata_transparente", {0.23f, 0.2f, 0.17f, 1}, 0.08f, true},
+    {"machete_albido", {0.52f, 0.5f, 0.47f, 1}, 0.55f, false},
+    {"machete_transparente", {0.52f, 0.5f, 0.47f, 1}, 0.55f, true},
+};
+
+Json materialJson(const MaterialInfo& m) {
+    Json j;
+    j["shader"] = "Standard";
+    if (m.transparent) j["blend"] = "transparent";
+    j["colors"] = {{"_Color", Json::array({Rounding::hundredths(m.colour[0]), Rounding::hundredths(m.colour[1]),
+                                           Rounding::hundredths(m.colour[2]), Rounding::hundredths(m.colour[3])})}};
+    j["floats"] = {{"_Glossiness", Rounding::hundredths(m.gloss)}};
+    return j;
+}
+
+Json renderer(const std::string& stem, const char* material) {
+    return {{"type", "MeshRenderer"},
+            {"mesh", asset(meshFile(stem))},
+            {"materials", Json::array({asset(std::string(material) + ".material.json")})}};
+}
+
+Json collider(const Skeleton::Bone& b) {
+    Json c;
+    switch (b.shape) {
+        case Skeleton::Shape::Capsule:
+            c = {{"type", "CapsuleCollider"}, {"radius", Rounding::metres(b.size.x)}, {"height", Rounding::metres(b.size.y)}};
+            break;
+        case Skeleton::Shape::Box: c = {{"type", "BoxCollider"}, {"size", vector3(b.size)}}; break;
+        case Skeleton::Shape::Sphere: c = {{"type", "SphereCollider"}, {"radius", Rounding::metres(b.size.x)}}; break;
+    }
+    c["center"] = vector3(b.colliderCentre);
+    return c;
+}
+
+Json joint(const Skeleton::Bone& b) {
+    // On the child bone, holding it to its parent at its own origin.
+    Json j;
+    if (b.joint == Skeleton::JointKind::ConeTwist)
+        j = {{"type", "ConeTwistJoint"}, {"connectedBody", ".."}, {"axis", vector3(b.axis)},
+             {"swingSpan1", b.swing1}, {"swingSpan2", b.swing2}, {"twistSpan", b.twist}};
+    else
+        j = {{"type", "HingeJoint"}, {"connectedBody", ".."}, {"axis", vector3(b.axis)},
+             {"useLimits", true}, {"minAngle", b.minAngle}, {"maxAngle", b.maxAngle}};
+    return j;
+}
+
+Json boneObject(const Skeleton& s, int index, const RigCatalog::Options& options) {
+    const Skeleton::Bone& b = s.bones()[static_cast<size_t>(index)];
+    Json o;
+    o["name"] = b.name;
+    o["tag"] = "Hueso";
+    o["layer"] = "Hueso";
+    o["position"] = vector3(b.offset);
+    Json components = Json::array();
+    // Animated until the knock-out makes it physical. Limp limbs lose their
+    // swing as a body's do, and settle instead of trembling on the floor.
+    components.push_back({{"type", "RigidBody"}, {"mass", Rounding::hundredths(b.mass)}, {"isKinematic", true},
+                          {"useGravity", false}, {"linearDamping", 0.05}, {"angularDamping", 0.85},
+                          {"collisionDetection", "ContinuousSpeculative"}});
+    components.push_back(collider(b));
+    if (b.joint != Skeleton::JointKind::None) components.push_back(joint(b));
+    components.push_back(renderer(b.mesh, bodyMaterial));
+    Json hueso = {{"type", "Hueso"}};
+    if (options.boneKind) hueso["tipo"] = b.agarrable ? "Agarrable" : "No_Agarrable";
+    components.push_back(hueso);
+    if (options.pushComponent) components.push_back({{"type", "DispararRigidbody"}});
+    o["components"] = std::move(components);
+
+    Json children = Json::array();
+    for (size_t c = 0; c < s.bones().size(); ++c)
+        if (s.bones()[c].parent == index) children.push_back(boneObject(s, static_cast<int>(c), options));
+    if (b.name == "Cabeza")
+        for (const auto& [name, stem] : {std::pair{"Ojos", "ojos"}, std::pair{"Boca superior", "boca_superior"},
+                                         std::pair{"Boca inferior", "boca_inferior"}})
+            children.push_back({{"name", name}, {"components", Json::array({renderer(stem, bodyMaterial)})}});
+    if (b.name == "Mano derecha")
+        children.push_back({{"name", "Machete"},
+                            {"position", vector3(Skeleton::weaponOffset())},
+                            {"rotation", vector3(Skeleton::weaponTurn(), Rounding::degrees)},
+                            {"components", Json::array({renderer("machete", weaponMaterial)})}});
+    if (!children.empty()) o["children"] = std::move(children);
+    return o;
+}
+
+std::set<std::string> meshStems() {
+    std::set<std::string> stems{"ojos", "boca_superior", "boca_inferior"};
+    for (const auto& b : Skeleton::enemy().bones()) stems.insert(b.mesh);
+    return stems;
+}
+
+class Writer {
+public:
+    Writer(OutputFolder& out, std::string& error) : out_(out), error_(error) {}
+    bool operator()(const std::string& file, const Json& j, bool indented) {
+        if (!ok_) return false;
+        const std::string text = (indented ? j.dump(2) : j.dump()) + "\n";
+        ok_ = AtomicFile::write(out_.path() / file, text, error_);
+        if (ok_) out_.wrote(file);
+        return ok_;
+    }
+
+private:
+    OutputFolder& out_;
+    std::string& error_;
+    bool ok_ = true;
+};
+
+const char* jointName(Skeleton::JointKind k) {
+    switch (k) {
+        case Skeleton::JointKind::ConeTwist: return "ConeTwistJoint";
+        case Skeleton::JointKind::Hinge: return "HingeJoint";
+        case Skeleton::JointKind::None: break;
+    }
+    return "";
+}
+
+}  // namespace
+
+RigCatalog::Options RigCatalog::optionsFrom(const platform::ClassRegistry& classes) {
+    Options options;
+    const platform::ComponentClass* hueso = classes.find("Hueso");
+    options.boneKind = hueso && hueso->field("tipo");
+    options.pushComponent = classes.find("DispararRigidbody") != nullptr;
+    return options;
+}
+
+Json RigCatalog::enemyTemplate(const Options& options) {
+    const Skeleton& s = Skeleton::enemy();
+    Json root;
+    root["name"] = "Cuerpo";
+    root["components"] =
+        Json::array({{{"type", "Animator"}, {"controller", asset("psicopata.controller.json")}}});
+    Json children = Json::array();
+    for (size_t i = 0; i < s.bones().size(); ++i)
+        if (s.bones()[i].parent < 0) children.push_back(boneObject(s, static_cast<int>(i), options));
+    root["children"] = std::move(children);
+    return root;
+}
+
+bool RigCatalog::writeAll(const std::filesystem::path& folder, const Options& options, std::string& error) {
+    OutputFolder out(folder);
+    if (!out.open(error)) return false;
+    Writer write(out, error);
+    const Skeleton& s = Skeleton::enemy();
+    Json manifest;
+    manifest["format"] = {{"folder", assetFolder},
+                          {"template", "scene template (*.json)"},
+                          {"mesh", "*.mesh.json"},
+                          {"material", "*.material.json"},
+                          {"clip", "*.clip.json"},
+                          {"controller", "*.controller.json"}};
+
+    // The enemy.
+    Json enemy;
+    write("psicopata.json", enemyTemplate(options), true);
+    enemy["template"] = {{"file", "psicopata.json"}, {"root", "Cuerpo"}, {"use", "the enemy's body, feet on its origin, facing +z"}};
+    Json bones = Json::array();
+    for (size_t i = 0; i < s.bones().size(); ++i) {
+        const Skeleton::Bone& b = s.bones()[i];
+        Json j = {{"name", b.name}, {"path", s.path(static_cast<int>(i))}, {"mass", Rounding::hundredths(b.mass)},
+                  {"tipo", b.agarrable ? "Agarrable" : "No_Agarrable"}};
+        if (b.joint != Skeleton::JointKind::None) j["joint"] = jointName(b.joint);
+        j["mesh"] = {{"file", meshFile(b.mesh)}};
+        bones.push_back(std::move(j));
+    }
+    enemy["bones"] = std::move(bones);
+    enemy["mass"] = Rounding::hundredths(s.totalMass());
+    for (const std::string& stem : meshStems()) write(meshFile(stem), Skeleton::meshFor(stem).toJson(), false);
+    write(meshFile("machete"), Skeleton::weapon().toJson(), false);
+    enemy["weapon"] = {{"object", "Machete"}, {"parent", "Mano derecha"}, {"file", meshFile("machete")}};
+    Json faces = Json::array();
+    for (const char* stem : {"ojos", "boca_superior", "boca_inferior"}) faces.push_back({{"file", meshFile(stem)}});
+    enemy["face"] = std::move(faces);
+    Json looks;
+    for (const MaterialInfo& m : materials) {
+        const std::string file = std::string(m.name) + ".material.json";
+        write(file, materialJson(m), true);
+        looks[m.name] = {{"file", file}};
+    }
+    enemy["materials"] = std::move(looks);
+    write("psicopata.controller.json", EnemyMotion::controllerJson(assetFolder), true);
+    enemy["controller"] = {{"file", "psicopata.controller.json"}, {"parameter", "Estado"}, {"initial", -1}};
+    Json enemyClips = Json::array();
+    for (const auto& c : EnemyMotion::clips()) {
+        const std::string file = c.file + ".clip.json";
+        write(file, EnemyMotion::clipJson(c), false);
+        Json j = {{"state", c.state}, {"file", file}, {"seconds", c.length}, {"loop", c.loop}};
+        if (c.estado >= 0) j["estado"] = c.estado;
+        j["use"] = c.use;
+        enemyClips.push_back(std::move(j));
+    }
+    enemy["clips"] = std::move(enemyClips);
+    manifest["psicopata"] = std::move(enemy);
+
+    // The player's body.
+    Json player;
+    write("jugador.controller.json", PlayerMotion::controllerJson(assetFolder), true);
+    player["controller"] = {{"file", "jugador.controller.json"}};
+    player["animates"] = PlayerMotion::animated;
+    player["eyeHeight"] = {{"standing", PlayerMotion::standingEye}, {"crouching", PlayerMotion::crouchingEye}};
+    Json playerClips = Json::array();
+    for (const auto& c : PlayerMotion::clips()) {
+        const std::string file = c.file + ".clip.json";
+        write(file, PlayerMotion::clipJson(c), false);
+        playerClips.push_back({{"state", c.state}, {"file", file}, {"seconds", c.length}, {"use", c.use}});
+    }
+    player["clips"] = std::move(playerClips);
+    manifest["jugador"] = std::move(player);
+
+    // The eyelids.
+    Json lids;
+    write("parpado.controller.json", EyelidMotion::controllerJson(assetFolder), true);
+    lids["controller"] = {{"file", "parpado.controller.json"}};
+    lids["animates"] = Json::array({EyelidMotion::upper, EyelidMotion::lower});
+    Json lidClips = Json::array();
+    for (const auto& c : EyelidMotion::clips()) {
+        const std::string file = c.file + ".clip.json";
+        write(file, EyelidMotion::clipJson(c), false);
+        lidClips.push_back({{"state", c.state}, {"file", file}, {"seconds", c.length}, {"use", c.use}});
+    }
+    lids["clips"] = std::move(lidClips);
+    manifest["parpado"] = std::move(lids);
+
+    if (!write("manifest.json", manifest, true)) return false;
+    out.removeStale();
+    return true;
+}
+
+}  // namespace tools::rig

@@ -100,14 +100,6 @@ std::string objetos(const std::string& mas = "") {
 
 class Hud : public pruebas_jugador::CasaDePrueba {
 protected:
-    // The save store resolves its folder once per process.
-    static void SetUpTestSuite() {
-        static const bool hecho = [] {
-            platform::DataFolder::set(carpeta());
-            return true;
-        }();
-        (void)hecho;
-    }
     static void TearDownTestSuite() {
         std::error_code ec;
         std::filesystem::remove_all(carpeta(), ec);
@@ -115,7 +107,13 @@ protected:
     static std::filesystem::path carpeta() {
         return std::filesystem::temp_directory_path() / ("encerrado-test-hud-" + std::to_string(::getpid()));
     }
-    void SetUp() override { borrar_sensibilidad(); }
+    // An empty folder of its own, whatever an earlier test of the process set.
+    void SetUp() override {
+        std::error_code ec;
+        std::filesystem::remove_all(carpeta(), ec);
+        platform::DataFolder::set(carpeta());
+        ArchivoDatos::olvidarCarpeta();
+    }
     void TearDown() override { borrar_sensibilidad(); }
     static void borrar_sensibilidad() {
         std::error_code ec;

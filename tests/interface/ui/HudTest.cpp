@@ -195,21 +195,33 @@ TEST_F(Hud, WithTheMovementGroupHiddenTheKeysDoNothingAndTheIconStays) {
     EXPECT_TRUE(imagen_activa("Marca"));
 }
 
-TEST_F(Hud, TheCrouchButtonShowsTheStateItLeaves) {
+TEST_F(Hud, ThePostureIconShowsThePostureHoweverItChanged) {
     cargar();
     stepSeconds(0.2);
+    const auto& fp = *component<platform::FirstPersonController>("Jugador");
+    const char* const agachado = "generated/pictures/agacharse_agachado.png";
+    const char* const de_pie = "generated/pictures/agacharse_de_pie.png";
     presionar("Agacharse");
-    EXPECT_TRUE(component<platform::FirstPersonController>("Jugador")->crouching());
-    EXPECT_EQ(dibujo("Postura"), "generated/pictures/agacharse_agachado.png");
+    EXPECT_TRUE(fp.crouching());
+    EXPECT_EQ(dibujo("Postura"), agachado);
     presionar("Agacharse");
-    EXPECT_EQ(dibujo("Postura"), "generated/pictures/agacharse_de_pie.png");
-    // The key and standing up by code leave the picture alone.
+    EXPECT_FALSE(fp.crouching());
+    EXPECT_EQ(dibujo("Postura"), de_pie);
+    // The key, in the frame it is read.
     pressKey("c");
     step();
-    EXPECT_TRUE(component<platform::FirstPersonController>("Jugador")->crouching());
-    EXPECT_EQ(dibujo("Postura"), "generated/pictures/agacharse_de_pie.png");
+    EXPECT_TRUE(fp.crouching());
+    EXPECT_EQ(dibujo("Postura"), agachado);
+    pressKey("c");
+    step();
+    EXPECT_EQ(dibujo("Postura"), de_pie);
+    // Standing up by code shows by the end of the frame.
+    pressKey("c");
+    step();
     encerrado::Controlador::controlador->agacharse(true);
-    EXPECT_EQ(dibujo("Postura"), "generated/pictures/agacharse_de_pie.png");
+    step();
+    EXPECT_FALSE(fp.crouching());
+    EXPECT_EQ(dibujo("Postura"), de_pie);
 }
 
 TEST_F(Hud, UnderALowCeilingTheCrouchButtonKeepsThePlayerDown) {

@@ -15,6 +15,7 @@
 #include "enemy/Hueso.h"
 #include "flow/ArchivoDatos.h"
 #include "flow/EstadoEscena.h"
+#include "interface/localisation/ManagerIdioma.h"
 #include "interface/ui/UI_Canvas.h"
 #include "platform/audio/AudioSource.h"
 #include "platform/core/DataFolder.h"
@@ -343,17 +344,25 @@ TEST_F(Hud, BackToTheMenuTellsTheAdvertisingPolicyAndLeavesTheScene) {
     EXPECT_EQ(anuncios().adRequests(), 1);
 }
 
-TEST_F(Hud, TheClockShowsTheHourAndWarnsOfTheLastOne) {
-    cargar();
+TEST_F(Hud, TheClockShowsTheHourAndWarnsOfTheLastOneInTheLanguageInForce) {
+    cargar(R"({"name": "Idioma", "components": [{"type": "ManagerIdioma"}]})");
     step();
     auto& estado = *encerrado::EstadoEscena::estadoEscena;
     auto& texto = *component<platform::ui::Text>("Hora");
-    const std::pair<int, const char*> horas[] = {{1, "01:00"}, {3, "03:00"}, {5, "05:00 (last hour)"}, {6, "06:00"}};
-    for (const auto& [hora, esperado] : horas) {
-        estado.hora_actual = hora;
+    struct Caso {
+        int idioma;
+        int hora;
+        const char* esperado;
+    };
+    const Caso casos[] = {{1, 1, "01:00"}, {1, 5, "05:00 (ultima hora)"}, {1, 6, "06:00"},
+                          {0, 1, "01:00"}, {0, 3, "03:00"},
+                          {0, 5, "05:00 (last hour)"}, {0, 6, "06:00"}};
+    for (const Caso& c : casos) {
+        encerrado::ManagerIdioma::managerIdioma->EstablecerIdioma(c.idioma);
+        estado.hora_actual = c.hora;
         texto.setColor({1, 0, 0, 0.2f});
         UI_Canvas::mostrar(hud().hora, true);
-        EXPECT_EQ(texto.text, esperado);
+        EXPECT_EQ(texto.text, c.esperado);
         EXPECT_EQ(texto.color, (platform::Color{1, 1, 1, 1}));
         UI_Canvas::mostrar(hud().hora, false);
     }

@@ -244,6 +244,25 @@ TEST_F(Objetos, TheLandingSoundFollowsTheKindOfItem) {
     }
 }
 
+TEST_F(Objetos, ALandingCountsOnTheFloorAndOnStairsOnly) {
+    struct Caso {
+        const char* tag;
+        bool aterriza;
+    };
+    for (const Caso& caso : {Caso{"Piso", true}, Caso{"Escalera", true}, Caso{"Untagged", false}, Caso{"Puerta", false}}) {
+        SCOPED_TRACE(caso.tag);
+        cargar(objeto("Llave", {0, 0.05f, 1}), "[0, 0, 0]", caso.tag);
+        Objeto* llave = item("Llave");
+        llave->accion_general();
+        llave->accion_secundaria(false);
+        stepSeconds(1.5);
+        EXPECT_LT(find("Llave")->transform().position().y, 0.2f) << "it lies on the surface";
+        EXPECT_EQ(caidas().size(), caso.aterriza ? 1u : 0u);
+        EXPECT_EQ(llave->lanzado, !caso.aterriza);
+        EXPECT_EQ(enemigo()->estado_actual != nullptr, caso.aterriza) << "the noise";
+    }
+}
+
 TEST_F(Objetos, SolidWaterSplashesWithoutNoise) {
     cargar(objeto("Llave", {0, 0.05f, 1}), "[0, 0, 0]", "Agua");
     Objeto* llave = item("Llave");
@@ -312,6 +331,20 @@ TEST_F(Agua, AnItemInWaterFloatsHalfASecondAfterItGotIn) {
     EXPECT_GT(find("Botella")->transform().position().y, 0.4f);
     EXPECT_EQ(find("Botella")->transform().position().x, p0.x) << "only the height changes";
     EXPECT_EQ(find("Botella")->transform().position().z, p0.z);
+}
+
+TEST_F(Agua, OnlyAWaterTriggerHoldsAnItem) {
+    for (const char* tag : {"Untagged", "Piso", "Gancho"}) {
+        SCOPED_TRACE(tag);
+        cargar(objeto("Botella", {0, 0.3f, 3}) + R"(, {"name": "Charco", "tag": ")" + tag + R"(", "layer": "Water",
+            "position": [0, 0.5, 3], "components": [{"type": "BoxCollider", "isTrigger": true, "size": [2, 1, 2]}]})");
+        stepSeconds(1);
+        platform::RigidBody* rb = cuerpo("Botella");
+        EXPECT_FALSE(item("Botella")->en_agua());
+        EXPECT_FALSE(rb->isKinematic());
+        EXPECT_TRUE(rb->useGravity());
+        EXPECT_LT(find("Botella")->transform().position().y, 0.1f) << "it fell through to the floor";
+    }
 }
 
 TEST_F(Agua, TakenWithinHalfASecondItIsLeftAsItWas) {

@@ -24,4 +24,10 @@ function(encerrado_tests target)
   target_link_libraries(${target} PRIVATE test_support ${T_DEPS} GTest::gmock GTest::gtest GTest::gtest_main)
   gtest_discover_tests(${target} WORKING_DIRECTORY "${CMAKE_SOURCE_DIR}" DISCOVERY_TIMEOUT 60
     PROPERTIES ENVIRONMENT "ENCERRADO_ASSETS=${CMAKE_SOURCE_DIR}/assets")
+  # The whole binary in one process, in its own order and shuffled: what one
+  # test leaves in the process must not decide another.
+  add_test(NAME ${target}.whole COMMAND ${target})
+  add_test(NAME ${target}.shuffled COMMAND ${target} --gtest_shuffle)
+  set_tests_properties(${target}.whole ${target}.shuffled PROPERTIES WORKING_DIRECTORY "${CMAKE_SOURCE_DIR}"
+    ENVIRONMENT "ENCERRADO_ASSETS=${CMAKE_SOURCE_DIR}/assets" TIMEOUT 900)
 endfunction()

@@ -29,11 +29,20 @@ ArchivoDatos::Ranuras& ArchivoDatos::ranuras() {
     return r;
 }
 
-// Resolved on the first operation of the process and kept.
-const std::filesystem::path& ArchivoDatos::rutaDatos() {
-    static const std::filesystem::path ruta = platform::DataFolder::path();
-    return ruta;
+std::optional<std::filesystem::path>& ArchivoDatos::carpetaResuelta() {
+    static std::optional<std::filesystem::path> carpeta;
+    return carpeta;
 }
+
+// Resolved on the first operation and kept: a folder set later in the run
+// does not move the saves.
+const std::filesystem::path& ArchivoDatos::rutaDatos() {
+    std::optional<std::filesystem::path>& carpeta = carpetaResuelta();
+    if (!carpeta) carpeta = platform::DataFolder::path();
+    return *carpeta;
+}
+
+void ArchivoDatos::olvidarCarpeta() { carpetaResuelta().reset(); }
 
 void ArchivoDatos::GuardarInt(std::string_view clave, std::int32_t valor) {
     ranuras().valorInt = valor;

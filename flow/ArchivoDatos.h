@@ -60,10 +60,16 @@ public:
     // The file of a key; empty for a key outside the allowed set or without a data folder.
     static std::filesystem::path archivo(std::string_view clave);
 
+    // The data folder is resolved at the first operation of the process and
+    // kept; after this call the next operation resolves it again. For tests,
+    // which give each fixture a folder of its own.
+    static void olvidarCarpeta();
+
 private:
     struct Ranuras;
     static Ranuras& ranuras();
     static const std::filesystem::path& rutaDatos();
+    static std::optional<std::filesystem::path>& carpetaResuelta();
 
     static void Guardar(std::string_view tipo, std::string_view clave);
     static void Cargar(std::string_view tipo, std::string_view clave);

@@ -10,9 +10,20 @@ void UI_Agacharse::declare(platform::ClassBuilder<UI_Agacharse>& c) { c.field("i
 void UI_Agacharse::onPointerDown(const platform::PointerEvent&) {
     Controlador* controlador = Controlador::controlador.get();
     if (!controlador) return;
-    const size_t i = controlador->agacharse(false) ? 0 : 1;
+    controlador->agacharse(false);
+    mostrar_postura();
+}
+
+void UI_Agacharse::onLateFrame() { mostrar_postura(); }
+
+void UI_Agacharse::mostrar_postura() {
+    const Controlador* controlador = Controlador::controlador.get();
+    if (!controlador) return;
     platform::ui::Image* imagen = controlador->imagenSuperiorIzquierda.get();
-    if (imagen && i < iconos.size()) imagen->setPicture(iconos[i]);
+    const int i = controlador->agachado() ? 0 : 1;
+    if (!imagen || static_cast<size_t>(i) >= iconos.size() || i == mostrado_) return;
+    imagen->setPicture(iconos[static_cast<size_t>(i)]);
+    mostrado_ = i;
 }
 
 }  // namespace encerrado

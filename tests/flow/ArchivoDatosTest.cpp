@@ -5,12 +5,14 @@
 #include <bit>
 #include <cmath>
 #include <csignal>
+#include <filesystem>
 #include <cstring>
 #include <limits>
 #include <string>
 
 #include "flow/ArchivoDatos.h"
 #include "flow/FormatoNrbf.h"
+#include "platform/core/DataFolder.h"
 #include "platform/core/Log.h"
 #include "tests/flow/CarpetaDatosPrueba.h"
 
@@ -163,6 +165,23 @@ TEST_F(ArchivoDatosValores, AValueThatCannotBeStoredKeepsTheOldFile) {
     EXPECT_EQ(ArchivoDatos::CargarArrayInt("k"), std::optional<Enteros>(Enteros{1, 2}));
     EXPECT_EQ(nombres(), std::vector<std::string>{"k.dat"});
     EXPECT_EQ(log.count("nothing saved"), 3);
+}
+
+TEST_F(ArchivoDatosValores, TheFolderOfTheFirstOperationIsKeptUntilItIsForgotten) {
+    ArchivoDatos::GuardarInt("k", 1);
+    const std::filesystem::path otra = carpeta().string() + "-otra";
+    platform::DataFolder::set(otra);
+    ArchivoDatos::GuardarInt("k", 2);
+    EXPECT_EQ(ArchivoDatos::archivo("k"), archivo("k")) << "a folder set later does not move the saves";
+    EXPECT_EQ(ArchivoDatos::CargarInt("k"), 2);
+    EXPECT_FALSE(std::filesystem::exists(otra / "k.dat"));
+
+    ArchivoDatos::olvidarCarpeta();
+    EXPECT_EQ(ArchivoDatos::CargarInt("k"), 0) << "resolved again: the other folder has no file";
+    ArchivoDatos::GuardarInt("k", 3);
+    EXPECT_TRUE(std::filesystem::exists(otra / "k.dat"));
+    std::error_code ec;
+    std::filesystem::remove_all(otra, ec);
 }
 
 // ---- keys ----

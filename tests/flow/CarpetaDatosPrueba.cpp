@@ -6,24 +6,24 @@
 #include <fstream>
 #include <iterator>
 
+#include "flow/ArchivoDatos.h"
 #include "platform/core/DataFolder.h"
 #include "platform/core/Log.h"
 
 namespace pruebas_flow {
 
 const std::filesystem::path& CarpetaDatosPrueba::carpeta() {
-    static const std::filesystem::path ruta = [] {
-        std::filesystem::path r =
-            std::filesystem::temp_directory_path() / ("encerrado-test-flow-" + std::to_string(::getpid()));
-        platform::DataFolder::set(r);
-        return r;
-    }();
+    static const std::filesystem::path ruta =
+        std::filesystem::temp_directory_path() / ("encerrado-test-flow-" + std::to_string(::getpid()));
     return ruta;
 }
 
 void CarpetaDatosPrueba::SetUp() {
     // The store's lines are read through captures, not on the terminal.
     platform::Log::setQuiet(true);
+    // Whatever folder an earlier test of the process left, this one is used.
+    platform::DataFolder::set(carpeta());
+    encerrado::ArchivoDatos::olvidarCarpeta();
     std::filesystem::remove_all(carpeta());
     std::filesystem::create_directories(carpeta());
 }

@@ -11,8 +11,8 @@ namespace pruebas_flow {
 
 using Bytes = std::vector<std::uint8_t>;
 
-// Tests of the save store: one data folder for the whole test process (the
-// store resolves it once), emptied before every test.
+// Tests of the save store: one data folder for the whole test process, set
+// and emptied before every test, with the store made to resolve it again.
 class CarpetaDatosPrueba : public ::testing::Test {
 protected:
     void SetUp() override;

@@ -4,6 +4,7 @@
 #include "flow/EstadoEscena.h"
 #include "flow/EstadoJuego.h"
 #include "flow/Flow.h"
+#include "platform/core/Random.h"
 #include "tests/support/EngineFixture.h"
 
 using encerrado::EstadoEscena;
@@ -92,7 +93,7 @@ TEST_F(Colocacion, EachDifficultyShowsItsItemsAndLocks) {
         jugar(c.dificultad, c.adicionales);
         EXPECT_EQ(mostrados(objetos, 4), c.objetos);
         EXPECT_EQ(mostrados(trabas, 6), c.trabas);
-        EXPECT_EQ(c.trabas.size(), trabasDeLaPuerta.at({c.dificultad, c.adicionales}));
+        EXPECT_EQ(mostrados(trabas, 6).size(), trabasDeLaPuerta.at({c.dificultad, c.adicionales}));
         for (const char* g : {"pinzas", "martillos", "tenazas", "codigos"}) EXPECT_EQ(activos(g), 1) << g;
         EXPECT_EQ(activos("llavesOxidadas"), c.llavesOxidadas);
         engine().destroy(*engine().findObject("Opciones"));
@@ -110,6 +111,36 @@ TEST_F(Colocacion, EveryCopyOfAKindCanBeTheChosenOne) {
         step();
     }
     EXPECT_EQ(elegidas.size(), 3u);
+}
+
+TEST_F(Colocacion, TheCopiesAreDrawnKindByKindInTheirOrder) {
+    // The same seed gives the same house: one draw per kind, in this order.
+    const char* const orden[] = {"pinzas", "martillos", "tenazas", "codigos", "llavesOxidadas"};
+    for (std::uint64_t semilla : {1u, 2u, 3u, 5u, 8u, 13u, 21u, 34u}) {
+        SCOPED_TRACE(testing::Message() << "seed " << semilla);
+        engine().random().seed(semilla);
+        jugar(D::Normal, false);
+        platform::Random azar(semilla);
+        for (const char* g : orden) {
+            const int elegida = azar.range(0, 3);
+            for (int i = 0; i < 3; ++i)
+                EXPECT_EQ(find(std::string(g) + " " + std::to_string(i))->activeSelf(), i == elegida) << g << " " << i;
+        }
+        engine().destroy(*engine().findObject("Opciones"));
+        step();
+    }
+}
+
+TEST_F(Colocacion, ADifficultyOutsideTheListShowsNothing) {
+    for (int dificultad : {-1, 5, 99}) {
+        SCOPED_TRACE(testing::Message() << "difficulty " << dificultad);
+        jugar(static_cast<D>(dificultad), true);
+        EXPECT_THAT(mostrados(objetos, 4), testing::IsEmpty());
+        EXPECT_THAT(mostrados(trabas, 6), testing::IsEmpty());
+        for (const char* g : grupos) EXPECT_EQ(activos(g), 0) << g;
+        engine().destroy(*engine().findObject("Opciones"));
+        step();
+    }
 }
 
 TEST_F(Colocacion, WithoutOptionsTheHardDifficultyHolds) {

@@ -307,6 +307,40 @@ TEST_F(EscenaJuego, EveryDoorAndHandleOpensAndShowsWhatItHolds) {
     EXPECT_EQ(problemsInLog(), std::vector<std::string>{});
 }
 
+TEST_F(EscenaJuego, AnItemLetGoComesOutClearOfThePlayerAndLeavesHimWhereHeStands) {
+    // An item the house shows.
+    encerrado::Objeto* item = nullptr;
+    engine().forEachObject([&](SceneObject& o) {
+        if (!item && o.activeInHierarchy()) item = o.getComponent<encerrado::Objeto>();
+    });
+    ASSERT_NE(item, nullptr);
+    SceneObject& j = jugador();
+    stepSeconds(1.0);  // standing on the floor
+    auto* fisica = platform::PhysicsWorld::of(engine());
+    const std::uint32_t capa_item = std::uint32_t{1} << item->object().layer();
+    // Each way he can face in the room, with the wall near or far; let go by the key (thrown) or put down.
+    for (float giro : {0.0f, 90.0f, 180.0f, 270.0f})
+        for (bool lanzar : {true, false}) {
+            SCOPED_TRACE(testing::Message() << "facing " << giro << (lanzar ? ", thrown" : ", put down"));
+            j.transform().setRotation(platform::math::fromEuler(vec3(0, giro, 0)));
+            step();
+            const vec3 pies = j.transform().position();
+            item->accion_general();
+            ASSERT_FALSE(item->object().activeSelf()) << "carried";
+            if (lanzar) {
+                pressKey("r");
+                step();
+            } else {
+                item->accion_secundaria(false);
+            }
+            ASSERT_TRUE(item->object().activeSelf());
+            EXPECT_EQ(fisica->capsulePenetration(pies + vec3(0, 0.9f, 0), 0.3f, 1.8f, capa_item, &j), vec3(0))
+                << "the item is not inside him";
+            stepSeconds(0.5);
+            EXPECT_LT(glm::distance(j.transform().position(), pies), 1e-3f) << "he was not pushed";
+        }
+}
+
 TEST_F(EscenaJuego, TheHudCanvasHasEveryPanel) {
     auto* hud = encerrado::UI_Canvas::ui_canvas.get();
     ASSERT_NE(hud, nullptr);

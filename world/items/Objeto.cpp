@@ -6,8 +6,11 @@
 #include "platform/core/Engine.h"
 #include "platform/core/EnumNames.h"
 #include "platform/core/Log.h"
+#include "platform/physics/CapsuleCollider.h"
 #include "platform/physics/Collider.h"
 #include "platform/physics/Contact.h"
+#include "platform/physics/PhysicsWorld.h"
+#include "platform/physics/RaycastHit.h"
 #include "platform/physics/RigidBody.h"
 #include "world/player/Camara.h"
 #include "world/player/Cartera.h"
@@ -29,6 +32,8 @@ constexpr Suelta al_dejar{{0, -0.3f, 0}, 1.0f};
 constexpr int giro_minimo = -3;
 constexpr int giro_maximo = 3;
 constexpr double espera_flotar = 0.5;
+// Room left between a released item and the player's capsule or a wall.
+constexpr float holgura_suelta = 0.05f;
 
 constexpr float volumen_agarrar = 1.0f;
 constexpr float volumen_agua = 0.2f;
@@ -81,14 +86,21 @@ void Objeto::accion_secundaria(bool lanzar) {
 void Objeto::soltar_objeto(const platform::vec3& offset, const platform::vec3& direccion, float velocidad) {
     if (Cartera* cartera = Cartera::actual()) cartera->objeto_en_mano = nullptr;
     ObjetosEnMano::vaciar_manos();
+    platform::vec3 velocidad_inicial = direccion * velocidad;
+    // Without a camera the item comes back where it was taken. The spot is
+    // chosen while the item is still out of the physics world.
+    if (Camara* camara = camara_asociada.get()) {
+        platform::vec3 fuera{0};
+        transform().setPosition(punto_de_suelta(*camara, offset, fuera));
+        // Moved out of the player, it does not fly back into him.
+        velocidad_inicial -= fuera * std::min(0.0f, glm::dot(velocidad_inicial, fuera));
+    }
     object().setActive(true);
-    // Without a camera the item comes back where it was taken.
-    if (Camara* camara = camara_asociada.get()) transform().setPosition(camara->transform().position() + offset);
     if (platform::RigidBody* cuerpo = cuerpo_rigido.get()) {
         cuerpo->setKinematic(false);
         cuerpo->setCollisionDetection(platform::CollisionDetection::ContinuousDynamic);
         cuerpo->setUseGravity(true);
-        cuerpo->setVelocity(direccion * velocidad);
+        cuerpo->setVelocity(velocidad_inicial);
         auto& azar = engine().random();
         const float x = static_cast<float>(azar.range(giro_minimo, giro_maximo));
         const float y = static_cast<float>(azar.range(giro_minimo, giro_maximo));
@@ -96,6 +108,76 @@ void Objeto::soltar_objeto(const platform::vec3& offset, const platform::vec3& d
         cuerpo->setAngularVelocity({x, y, z});
     }
     lanzado = true;
+}
+
+platform::vec3 Objeto::punto_de_suelta(const Camara& camara, const platform::vec3& offset, platform::vec3& fuera) const {
+    fuera = platform::vec3(0);
+    const platform::Transform& ojos = camara.transform();
+    const platform::vec3 punto = ojos.position() + offset;
+    const auto* capsula = camara.getComponentInParent<platform::CapsuleCollider>();
+    platform::PhysicsWorld* fisica = platform::PhysicsWorld::of(engine());
+    if (!capsula || !capsula->isActiveAndEnabled() || !fisica) return punto;
+
+    // The player's capsule stands upright: its axis runs between the centres of its caps.
+    const platform::vec3 centro = capsula->worldCenter();
+    const float radio_capsula = capsula->worldRadius();
+    const float medio_eje = std::max(0.0f, capsula->worldHeight() * 0.5f - radio_capsula);
+    const float r = radio();
+    platform::vec3 eje = centro;
+    eje.y = std::clamp(punto.y, centro.y - medio_eje, centro.y + medio_eje);
+    const float libre = radio_capsula + r + holgura_suelta;
+    if (glm::distance(punto, eje) >= libre) return punto;
+
+    // In front of the camera, turned level; straight up or down, the way the player faces.
+    auto nivelada = [](platform::vec3 v) {
+        v.y = 0;
+        return v;
+    };
+    platform::vec3 adelante = nivelada(ojos.forward());
+    if (glm::length(adelante) < 1e-3f) adelante = nivelada(capsula->transform().forward());
+    if (glm::length(adelante) < 1e-3f) return punto;
+    adelante = glm::normalize(adelante);
+
+    // From the axis outwards, ahead first, then to either side, then behind;
+    // blocked every way, as far as there is room ahead.
+    const platform::vec3 desde{centro.x, punto.y, centro.z};
+    const platform::vec3 lado{adelante.z, 0, -adelante.x};
+    const std::uint32_t capas = fisica->layerMatrix().maskFor(object().layer());
+    const platform::SceneObject* jugador = &capsula->object();
+    float mejor = -1;
+    platform::vec3 mejor_direccion = adelante;
+    for (const platform::vec3& direccion : {adelante, lado, -lado, -adelante}) {
+        platform::RaycastHit golpe;
+        if (!fisica->capsuleCast(desde, r, 2 * r, direccion, libre, capas, jugador, golpe)) {
+            fuera = direccion;
+            return desde + direccion * libre;
+        }
+        if (golpe.distance > mejor) {
+            mejor = golpe.distance;
+            mejor_direccion = direccion;
+        }
+    }
+    fuera = mejor_direccion;
+    return desde + mejor_direccion * std::max(0.0f, mejor - holgura_suelta);
+}
+
+float Objeto::radio() const {
+    float r = 0;
+    for (const platform::Collider* c : object().getComponentsInChildren<platform::Collider>(true)) {
+        if (c->isTrigger()) continue;
+        const platform::ColliderDebugShape forma = c->debugShape();
+        float propio = 0;
+        switch (forma.kind) {
+            case platform::ShapeKind::Sphere: propio = forma.size.x; break;
+            case platform::ShapeKind::Capsule: propio = std::max(forma.size.x, forma.size.y * 0.5f); break;
+            case platform::ShapeKind::Box: propio = glm::length(forma.size) * 0.5f; break;
+            // A mesh's bounds need not be centred on its frame: their whole diagonal.
+            case platform::ShapeKind::Mesh:
+            case platform::ShapeKind::ConvexMesh: propio = glm::length(forma.size); break;
+        }
+        r = std::max(r, glm::distance(c->worldCenter(), transform().position()) + propio);
+    }
+    return std::max(r, 0.01f);
 }
 
 void Objeto::onContactBegin(const platform::Contact& contact) {

@@ -38,7 +38,10 @@ public:
     // The taking step alone.
     void agarrar_objeto();
     // Releases the item at the camera plus `offset` (world space), moving
-    // along `direccion` at `velocidad` metres a second.
+    // along `direccion` at `velocidad` metres a second. When that spot is
+    // inside the player's capsule the item comes out in front of the camera,
+    // just clear of the capsule, where a sweep of its size finds room, and
+    // without the part of its speed that would carry it back into him.
     void soltar_objeto(const platform::vec3& offset, const platform::vec3& direccion, float velocidad);
     // Called by name half a second after the item got into water: it stays
     // at the water's height, weightless.
@@ -57,6 +60,12 @@ protected:
     bool silencioso = false;
 
 private:
+    // Where the item is released (see soltar_objeto); `fuera` is the level
+    // way out of the player when it was moved out of him, else zero.
+    platform::vec3 punto_de_suelta(const Camara& camara, const platform::vec3& offset, platform::vec3& fuera) const;
+    // The radius of a sphere about the item's origin that holds its colliders.
+    float radio() const;
+
     platform::Ref<platform::RigidBody> cuerpo_rigido;
     platform::Ref<Camara> camara_asociada;
     std::uint64_t paso_en_agua = 0;  // the physics step it was last seen inside water

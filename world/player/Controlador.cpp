@@ -71,6 +71,11 @@ bool Controlador::agacharse(bool levantarse) {
     return fp->crouching();
 }
 
+bool Controlador::agachado() const {
+    const platform::FirstPersonController* fp = controlador_fp.get();
+    return fp && fp->crouching();
+}
+
 void Controlador::disparar() {
     const Cartera* cartera = Cartera::actual();
     if (cartera && cartera->arma_en_mano) cartera->arma_en_mano->disparar();

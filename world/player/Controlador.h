@@ -48,6 +48,8 @@ public:
     // Stands up (true), or toggles crouching, staying down where there is no
     // room to stand; returns whether the player is crouched afterwards.
     bool agacharse(bool levantarse);
+    // Whether the player is crouched now; false without a controller.
+    bool agachado() const;
     // Fires the carried weapon, if any.
     void disparar();
 

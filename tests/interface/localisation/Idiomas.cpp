@@ -12,17 +12,16 @@
 namespace pruebas_idioma {
 
 const std::filesystem::path& Idiomas::carpeta() {
-    static const std::filesystem::path ruta = [] {
-        std::filesystem::path r =
-            std::filesystem::temp_directory_path() / ("encerrado-test-idioma-" + std::to_string(::getpid()));
-        platform::DataFolder::set(r);
-        return r;
-    }();
+    static const std::filesystem::path ruta =
+        std::filesystem::temp_directory_path() / ("encerrado-test-idioma-" + std::to_string(::getpid()));
     return ruta;
 }
 
 void Idiomas::SetUp() {
     platform::Log::setQuiet(true);
+    // Other fixtures of the process use folders of their own.
+    platform::DataFolder::set(carpeta());
+    encerrado::ArchivoDatos::olvidarCarpeta();
     testing_support::journal().clear();
     std::filesystem::remove_all(carpeta());
     std::filesystem::create_directories(carpeta());

@@ -11,8 +11,8 @@
 
 namespace pruebas_idioma {
 
-// Tests of the languages: one data folder for the whole test process (the
-// save store resolves it once), emptied before every test.
+// Tests of the languages: a data folder of their own, set and emptied
+// before every test, with the save store made to resolve it again.
 class Idiomas : public ::testing::Test {
 protected:
     void SetUp() override;

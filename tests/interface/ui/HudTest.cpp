@@ -15,6 +15,7 @@
 #include "enemy/Hueso.h"
 #include "flow/ArchivoDatos.h"
 #include "flow/EstadoEscena.h"
+#include "interface/localisation/ManagerIdioma.h"
 #include "interface/ui/UI_Canvas.h"
 #include "platform/audio/AudioSource.h"
 #include "platform/core/DataFolder.h"
@@ -100,14 +101,6 @@ std::string objetos(const std::string& mas = "") {
 
 class Hud : public pruebas_jugador::CasaDePrueba {
 protected:
-    // The save store resolves its folder once per process.
-    static void SetUpTestSuite() {
-        static const bool hecho = [] {
-            platform::DataFolder::set(carpeta());
-            return true;
-        }();
-        (void)hecho;
-    }
     static void TearDownTestSuite() {
         std::error_code ec;
         std::filesystem::remove_all(carpeta(), ec);
@@ -115,7 +108,13 @@ protected:
     static std::filesystem::path carpeta() {
         return std::filesystem::temp_directory_path() / ("encerrado-test-hud-" + std::to_string(::getpid()));
     }
-    void SetUp() override { borrar_sensibilidad(); }
+    // An empty folder of its own, whatever an earlier test of the process set.
+    void SetUp() override {
+        std::error_code ec;
+        std::filesystem::remove_all(carpeta(), ec);
+        platform::DataFolder::set(carpeta());
+        ArchivoDatos::olvidarCarpeta();
+    }
     void TearDown() override { borrar_sensibilidad(); }
     static void borrar_sensibilidad() {
         std::error_code ec;
@@ -197,21 +196,33 @@ TEST_F(Hud, WithTheMovementGroupHiddenTheKeysDoNothingAndTheIconStays) {
     EXPECT_TRUE(imagen_activa("Marca"));
 }
 
-TEST_F(Hud, TheCrouchButtonShowsTheStateItLeaves) {
+TEST_F(Hud, ThePostureIconShowsThePostureHoweverItChanged) {
     cargar();
     stepSeconds(0.2);
+    const auto& fp = *component<platform::FirstPersonController>("Jugador");
+    const char* const agachado = "generated/pictures/agacharse_agachado.png";
+    const char* const de_pie = "generated/pictures/agacharse_de_pie.png";
     presionar("Agacharse");
-    EXPECT_TRUE(component<platform::FirstPersonController>("Jugador")->crouching());
-    EXPECT_EQ(dibujo("Postura"), "generated/pictures/agacharse_agachado.png");
+    EXPECT_TRUE(fp.crouching());
+    EXPECT_EQ(dibujo("Postura"), agachado);
     presionar("Agacharse");
-    EXPECT_EQ(dibujo("Postura"), "generated/pictures/agacharse_de_pie.png");
-    // The key and standing up by code leave the picture alone.
+    EXPECT_FALSE(fp.crouching());
+    EXPECT_EQ(dibujo("Postura"), de_pie);
+    // The key, in the frame it is read.
     pressKey("c");
     step();
-    EXPECT_TRUE(component<platform::FirstPersonController>("Jugador")->crouching());
-    EXPECT_EQ(dibujo("Postura"), "generated/pictures/agacharse_de_pie.png");
+    EXPECT_TRUE(fp.crouching());
+    EXPECT_EQ(dibujo("Postura"), agachado);
+    pressKey("c");
+    step();
+    EXPECT_EQ(dibujo("Postura"), de_pie);
+    // Standing up by code shows by the end of the frame.
+    pressKey("c");
+    step();
     encerrado::Controlador::controlador->agacharse(true);
-    EXPECT_EQ(dibujo("Postura"), "generated/pictures/agacharse_de_pie.png");
+    step();
+    EXPECT_FALSE(fp.crouching());
+    EXPECT_EQ(dibujo("Postura"), de_pie);
 }
 
 TEST_F(Hud, UnderALowCeilingTheCrouchButtonKeepsThePlayerDown) {
@@ -333,17 +344,25 @@ TEST_F(Hud, BackToTheMenuTellsTheAdvertisingPolicyAndLeavesTheScene) {
     EXPECT_EQ(anuncios().adRequests(), 1);
 }
 
-TEST_F(Hud, TheClockShowsTheHourAndWarnsOfTheLastOne) {
-    cargar();
+TEST_F(Hud, TheClockShowsTheHourAndWarnsOfTheLastOneInTheLanguageInForce) {
+    cargar(R"({"name": "Idioma", "components": [{"type": "ManagerIdioma"}]})");
     step();
     auto& estado = *encerrado::EstadoEscena::estadoEscena;
     auto& texto = *component<platform::ui::Text>("Hora");
-    const std::pair<int, const char*> horas[] = {{1, "01:00"}, {3, "03:00"}, {5, "05:00 (last hour)"}, {6, "06:00"}};
-    for (const auto& [hora, esperado] : horas) {
-        estado.hora_actual = hora;
+    struct Caso {
+        int idioma;
+        int hora;
+        const char* esperado;
+    };
+    const Caso casos[] = {{1, 1, "01:00"}, {1, 5, "05:00 (ultima hora)"}, {1, 6, "06:00"},
+                          {0, 1, "01:00"}, {0, 3, "03:00"},
+                          {0, 5, "05:00 (last hour)"}, {0, 6, "06:00"}};
+    for (const Caso& c : casos) {
+        encerrado::ManagerIdioma::managerIdioma->EstablecerIdioma(c.idioma);
+        estado.hora_actual = c.hora;
         texto.setColor({1, 0, 0, 0.2f});
         UI_Canvas::mostrar(hud().hora, true);
-        EXPECT_EQ(texto.text, esperado);
+        EXPECT_EQ(texto.text, c.esperado);
         EXPECT_EQ(texto.color, (platform::Color{1, 1, 1, 1}));
         UI_Canvas::mostrar(hud().hora, false);
     }

@@ -8,6 +8,7 @@
 #include "platform/core/ClassRegistry.h"
 #include "platform/navigation/NavigationAgent.h"
 #include "platform/physics/Contact.h"
+#include "platform/physics/PhysicsWorld.h"
 #include "platform/physics/RigidBody.h"
 #include "tests/support/TestComponents.h"
 #include "tests/world/items/MundoDePrueba.h"
@@ -66,15 +67,17 @@ protected:
 
     // The player's camera at head height looking along +Z, the hands with
     // their sixteen models, the inventory, an enemy far away, a floor, and `extra`.
+    // With `conJugador` the camera is the eyes of a player of 0.3 m by 1.8 m
+    // standing at the origin, as in the house.
     void cargar(const std::string& extra, const std::string& giroCamara = "[0, 0, 0]",
-                const std::string& tagPiso = "Piso") {
+                const std::string& tagPiso = "Piso", bool conJugador = false) {
         std::string manos = R"({"name": "Manos", "components": [{"type": "ObjetosEnMano"}], "children": [)";
         for (int i = 0; i < ObjetosEnMano::cantidad; ++i)
             manos += std::string(i ? ", " : "") + R"({"name": "Modelo)" + std::to_string(i) + R"("})";
         manos += "]}";
         loadScene(R"({"objects": [)" + banco() + ", " + manos + R"(,
           {"name": "Cartera", "components": [{"type": "Cartera"}]},
-          {"name": "Camara", "position": [0, 1.6, 0], "rotation": )" + giroCamara + R"(, "components": [{"type": "Camara"}]},
+          )" + (conJugador ? jugador(giroCamara) : camaraSola(giroCamara)) + R"(,
           {"name": "Psicopata", "position": [20, 0, 20], "components": [{"type": "Psicopata"}, {"type": "NavigationAgent"},
             {"type": "Probe", "label": "persecucion", "enabled": false}]},
           {"name": "Piso", "tag": ")" + tagPiso + R"(", "layer": "Estatico", "position": [0, -0.1, 0],
@@ -83,6 +86,18 @@ protected:
         enemigo()->EstadoPersecucion = component<testing_support::Probe>("Psicopata");
         step();
         olvidarSonidos();
+    }
+
+    static std::string camaraSola(const std::string& giro) {
+        return R"({"name": "Camara", "position": [0, 1.6, 0], "rotation": )" + giro +
+               R"(, "components": [{"type": "Camara"}]})";
+    }
+    static std::string jugador(const std::string& giro) {
+        return R"({"name": "Jugador", "tag": "Jugador", "layer": "Jugador", "components": [
+            {"type": "RigidBody", "isKinematic": true, "mass": 70},
+            {"type": "CapsuleCollider", "radius": 0.3, "height": 1.8, "center": [0, 0.9, 0]},
+            {"type": "FirstPersonController", "height": 1.8, "radius": 0.3, "view": "Camara"}],
+            "children": [)" + camaraSola(giro) + "]}";
     }
 
     Objeto* item(const std::string& nombre) { return component<Objeto>(nombre); }
@@ -149,6 +164,55 @@ TEST_F(Objetos, PutDownAndThrowLeaveFromTheCamera) {
         const vec3 v = rb->velocity();
         EXPECT_NEAR(v.x, caso.velocidad.x, 0.01f) << "it really flies that way";
         EXPECT_NEAR(v.y, caso.velocidad.y + 0.02f * -9.81f, 0.05f);
+    }
+}
+
+TEST_F(Objetos, AReleasedItemComesOutInFrontOfThePlayerClearOfHisCapsule) {
+    // Half the diagonal of the item's box of 0.1 m.
+    const float radio_llave = 0.0866f;
+    struct Caso {
+        const char* que;
+        bool lanzar;
+        const char* giro;
+        std::string pared;
+        vec3 sentido;  // the way from the player's axis to the item
+    };
+    const std::string pared_delante = R"({"name": "Pared", "layer": "Estatico", "position": [0, 1.5, 0.5],
+        "components": [{"type": "BoxCollider", "size": [6, 3, 0.1]}]})";
+    const Caso casos[] = {
+        {"put down", false, "[0, 0, 0]", "", {0, 0, 1}},
+        {"thrown", true, "[0, 0, 0]", "", {0, 0, 1}},
+        {"thrown looking down and to the side", true, "[60, 90, 0]", "", {1, 0, 0}},
+        {"put down looking straight down", false, "[90, 0, 0]", "", {0, 0, 1}},
+        // A wall 0.45 m ahead leaves no room in front: to the side.
+        {"put down facing a wall", false, "[0, 0, 0]", pared_delante, {1, 0, 0}},
+    };
+    for (const Caso& caso : casos) {
+        SCOPED_TRACE(caso.que);
+        cargar(objeto("Llave", {2, 0.05f, 3}) + (caso.pared.empty() ? "" : ", " + caso.pared), caso.giro, "Piso", true);
+        stepSeconds(0.3);  // standing on the floor
+        const vec3 pies = find("Jugador")->transform().position();
+        Objeto* llave = item("Llave");
+        llave->accion_general();
+        llave->accion_secundaria(caso.lanzar);
+
+        const vec3 donde = find("Llave")->transform().position();
+        EXPECT_NEAR(donde.y, camara().y + (caso.lanzar ? -0.1f : -0.3f), 1e-4f) << "at the height it is released from";
+        const vec3 fuera{donde.x - pies.x, 0, donde.z - pies.z};
+        EXPECT_GE(glm::length(fuera), 0.3f + radio_llave) << "clear of the capsule";
+        EXPECT_LT(glm::length(fuera), 0.3f + radio_llave + 0.1f) << "just clear of it";
+        EXPECT_GT(glm::dot(glm::normalize(fuera), caso.sentido), 0.99f);
+        EXPECT_GE(glm::dot(cuerpo("Llave")->velocity(), fuera), 0) << "not flying back into him";
+        auto* fisica = platform::PhysicsWorld::of(engine());
+        EXPECT_EQ(fisica->capsulePenetration(pies + vec3(0, 0.9f, 0), 0.3f, 1.8f, capas({"Elemento"}), find("Jugador")),
+                  vec3(0))
+            << "nothing of the item inside him";
+        if (!caso.pared.empty()) {
+            EXPECT_LT(donde.z + radio_llave, 0.45f) << "not into the wall";
+        }
+
+        step(10);
+        EXPECT_NEAR(glm::distance(find("Jugador")->transform().position(), pies), 0, 1e-4f) << "the player was not pushed";
     }
 }
 
@@ -244,6 +308,25 @@ TEST_F(Objetos, TheLandingSoundFollowsTheKindOfItem) {
     }
 }
 
+TEST_F(Objetos, ALandingCountsOnTheFloorAndOnStairsOnly) {
+    struct Caso {
+        const char* tag;
+        bool aterriza;
+    };
+    for (const Caso& caso : {Caso{"Piso", true}, Caso{"Escalera", true}, Caso{"Untagged", false}, Caso{"Puerta", false}}) {
+        SCOPED_TRACE(caso.tag);
+        cargar(objeto("Llave", {0, 0.05f, 1}), "[0, 0, 0]", caso.tag);
+        Objeto* llave = item("Llave");
+        llave->accion_general();
+        llave->accion_secundaria(false);
+        stepSeconds(1.5);
+        EXPECT_LT(find("Llave")->transform().position().y, 0.2f) << "it lies on the surface";
+        EXPECT_EQ(caidas().size(), caso.aterriza ? 1u : 0u);
+        EXPECT_EQ(llave->lanzado, !caso.aterriza);
+        EXPECT_EQ(enemigo()->estado_actual != nullptr, caso.aterriza) << "the noise";
+    }
+}
+
 TEST_F(Objetos, SolidWaterSplashesWithoutNoise) {
     cargar(objeto("Llave", {0, 0.05f, 1}), "[0, 0, 0]", "Agua");
     Objeto* llave = item("Llave");
@@ -312,6 +395,20 @@ TEST_F(Agua, AnItemInWaterFloatsHalfASecondAfterItGotIn) {
     EXPECT_GT(find("Botella")->transform().position().y, 0.4f);
     EXPECT_EQ(find("Botella")->transform().position().x, p0.x) << "only the height changes";
     EXPECT_EQ(find("Botella")->transform().position().z, p0.z);
+}
+
+TEST_F(Agua, OnlyAWaterTriggerHoldsAnItem) {
+    for (const char* tag : {"Untagged", "Piso", "Gancho"}) {
+        SCOPED_TRACE(tag);
+        cargar(objeto("Botella", {0, 0.3f, 3}) + R"(, {"name": "Charco", "tag": ")" + tag + R"(", "layer": "Water",
+            "position": [0, 0.5, 3], "components": [{"type": "BoxCollider", "isTrigger": true, "size": [2, 1, 2]}]})");
+        stepSeconds(1);
+        platform::RigidBody* rb = cuerpo("Botella");
+        EXPECT_FALSE(item("Botella")->en_agua());
+        EXPECT_FALSE(rb->isKinematic());
+        EXPECT_TRUE(rb->useGravity());
+        EXPECT_LT(find("Botella")->transform().position().y, 0.1f) << "it fell through to the floor";
+    }
 }
 
 TEST_F(Agua, TakenWithinHalfASecondItIsLeftAsItWas) {

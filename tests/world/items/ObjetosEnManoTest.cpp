@@ -92,7 +92,9 @@ TEST_F(Manos, MissingModelsAreReportedAndShowNothing) {
     EXPECT_TRUE(ObjetosEnMano::pinza);
     EXPECT_FALSE(ObjetosEnMano::codigo);
     EXPECT_FALSE(ObjetosEnMano::botella_3);
+    ObjetosEnMano::activar_elemento(ObjetosEnMano::martillo.get(), "");
     ObjetosEnMano::activar_elemento(ObjetosEnMano::escopeta.get(), "E_Escopeta");
+    ASSERT_TRUE(ObjetosEnMano::martillo->activeSelf());
     ObjetosEnMano::vaciar_manos();
-    EXPECT_FALSE(ObjetosEnMano::martillo->activeSelf());
+    EXPECT_FALSE(ObjetosEnMano::martillo->activeSelf()) << "the models there are still hidden";
 }

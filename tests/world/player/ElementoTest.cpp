@@ -87,6 +87,31 @@ TEST_F(Elementos, TheInventoryAnswersByClassAndInPriorityOrder) {
     EXPECT_FALSE(cartera->contiene_algo()) << "a destroyed bone reads as none";
 }
 
+TEST_F(Elementos, TheContentIsTheItemBeforeTheWeaponBeforeTheBone) {
+    Cartera& cartera = *Cartera::cartera;
+    auto* llave = component<encerrado::Objeto>("Llave");
+    auto* escopeta = component<encerrado::Arma>("Escopeta");
+    auto* brazo = component<encerrado::Hueso>("Brazo");
+    struct Caso {
+        encerrado::Objeto* objeto;
+        encerrado::Arma* arma;
+        encerrado::Hueso* hueso;
+        Elemento* contenido;
+    };
+    const Caso casos[] = {
+        {llave, escopeta, brazo, llave}, {llave, escopeta, nullptr, llave}, {llave, nullptr, brazo, llave},
+        {nullptr, escopeta, brazo, escopeta}, {nullptr, escopeta, nullptr, escopeta},
+        {nullptr, nullptr, brazo, brazo},
+    };
+    for (const Caso& c : casos) {
+        cartera.objeto_en_mano = c.objeto;
+        cartera.arma_en_mano = c.arma;
+        cartera.hueso_en_mano = c.hueso;
+        EXPECT_EQ(cartera.obtener_contenido(), c.contenido)
+            << "item " << (c.objeto != nullptr) << ", weapon " << (c.arma != nullptr) << ", bone " << (c.hueso != nullptr);
+    }
+}
+
 TEST_F(Elementos, AnElementFindsItsTranslatedNameOnceAndReadsItInTheCurrentLanguage) {
     auto* llave = component<Elemento>("Llave");
     ASSERT_TRUE(llave->traduccion);

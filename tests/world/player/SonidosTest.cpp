@@ -67,11 +67,17 @@ TEST_F(Banco, ARandomPickStaysInsideItsArray) {
 
 TEST_F(Banco, ALaterClipOnTheCameraSourceReplacesTheFirst) {
     auto* fuente = component<platform::AudioSource>("Camara");
+    fuente->setLoop(true);  // left looping by an earlier use: a clip played here is heard once
     Reproduccion::en_fuente(fuente, Sonidos::sonidos->agarrar_objeto, 0.7f);
     Reproduccion::en_fuente(fuente, Sonidos::sonidos->abrir_puerta[1], 0.4f);
     EXPECT_TRUE(fuente->isPlaying());
     EXPECT_EQ(fuente->clip().path, "sonidos/chirrido.wav");
     EXPECT_FLOAT_EQ(fuente->volume(), 0.4f);
     EXPECT_FALSE(fuente->loop());
-    Reproduccion::en_fuente(nullptr, Sonidos::sonidos->agarrar_objeto, 1);  // no source: nothing
+    // No source, or no clip: nothing plays and the source keeps its clip.
+    Reproduccion::en_fuente(nullptr, Sonidos::sonidos->agarrar_objeto, 1);
+    Reproduccion::en_fuente(fuente, Sonidos::sonidos->cerrar_puerta, 1);
+    EXPECT_EQ(fuente->clip().path, "sonidos/chirrido.wav");
+    EXPECT_FLOAT_EQ(fuente->volume(), 0.4f);
+    EXPECT_TRUE(oneShots().empty());
 }

@@ -4,6 +4,7 @@
 #include <gtest/gtest.h>
 
 #include "enemy/Hueso.h"
+#include "interface/localisation/ManagerIdioma.h"
 #include "platform/physics/FirstPersonController.h"
 #include "platform/physics/FirstPersonLook.h"
 #include "platform/ui/Image.h"
@@ -182,6 +183,29 @@ TEST_F(Vistas, TheIconFollowsTheActionNumberAndTheLabelKeepsItsStateWithoutAReco
     step();
     EXPECT_TRUE(icono_visible());
     EXPECT_FALSE(find("Puntero")->activeSelf());
+}
+
+TEST_F(Vistas, AnElementWithATranslatedNameShowsItUnderTheCrossHairInTheLanguageInForce) {
+    cargar(R"({"name": "Idioma", "components": [{"type": "ManagerIdioma", "elementos": [
+               {"key": "llave", "español": "Llave oxidada", "ingles": "Rusty key"}]}]},
+             {"name": "Llave", "layer": "Elemento", "position": [4, 1.6, 2], "components": [
+               {"type": "BoxCollider", "size": [0.4, 0.4, 0.2]}, {"type": "ObjetoDePrueba", "nameKey": "llave"}]})");
+    auto& idioma = *encerrado::ManagerIdioma::managerIdioma;
+    step();
+    ASSERT_FALSE(find("Puntero")->activeSelf()) << "nothing in view";
+    auto& nombre = *component<platform::ui::Text>("Nombre");
+    const std::pair<int, const char*> idiomas[] = {{0, "Rusty key"}, {1, "Llave oxidada"}, {0, "Rusty key"}};
+    for (const auto& [codigo, esperado] : idiomas) {
+        idioma.EstablecerIdioma(codigo);
+        find("Llave")->transform().setPosition({0, 1.6f, 2});
+        step();
+        EXPECT_TRUE(find("Puntero")->activeSelf()) << esperado;
+        EXPECT_EQ(nombre.text, esperado);
+        find("Llave")->transform().setPosition({4, 1.6f, 2});
+        step();
+        EXPECT_FALSE(find("Puntero")->activeSelf()) << "hidden when looking away";
+        EXPECT_EQ(nombre.text, esperado) << "the label itself is left";
+    }
 }
 
 TEST_F(Vistas, AnActionWithoutAnIconShowsNone) {

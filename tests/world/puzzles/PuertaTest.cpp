@@ -26,8 +26,8 @@ protected:
     }
 
     // A door hinged at (0, 0, 2) whose leaf closes the doorway from x 0 to
-    // 0.9, the player far behind it and the enemy far away.
-    void cargar(const std::string& estado = "Cerrada", bool iniciarPsicopata = false) {
+    // 0.9, the player far behind it, the enemy far away, and `extra`.
+    void cargar(const std::string& estado = "Cerrada", bool iniciarPsicopata = false, const std::string& extra = "") {
         const std::string controlador =
             estado == "Abierta" ? "animations/hoja_puerta_abierta.controller.json" : "animations/hoja_puerta.controller.json";
         loadScene(R"({"objects": [)" + banco() + R"(,
@@ -45,7 +45,8 @@ protected:
             {"type": "NavigationAgent", "speed": 2},
             {"type": "Animator", "controller": "pruebas/psicopata.controller.json"},
             {"type": "BoxCollider", "isTrigger": true, "center": [0, 0.9, 0], "size": [0.8, 1.8, 0.8]},
-            {"type": "Probe", "label": "patrulla", "enabled": false}]}
+            {"type": "Probe", "label": "patrulla", "enabled": false}]})" +
+                  (extra.empty() ? "" : ",\n" + extra) + R"(
         ]})");
         enemigo()->EstadoPatrulla = component<testing_support::Probe>("Psicopata");
         step();
@@ -141,6 +142,42 @@ TEST_F(Puertas, ClosedOnThePlayerItStaysPassableUntilHeStepsOut) {
     step();
     EXPECT_FALSE(puerta().jugador_en_umbral);
     EXPECT_FALSE(pasable()) << "solid once he is out";
+}
+
+// A box on a kinematic body, not the player, far from the door.
+const char* const caja = R"({"name": "Caja", "layer": "Elemento", "position": [3, 0, -3], "components": [
+    {"type": "RigidBody", "isKinematic": true}, {"type": "BoxCollider", "center": [0, 0.5, 0], "size": [0.2, 1, 0.2]}]})";
+
+TEST_F(Puertas, OnlyThePlayerInTheDoorwayKeepsItPassable) {
+    cargar("Cerrada", false, caja);
+    puerta().accion_general();
+    stepSeconds(1.2);
+    mover("Caja", {0.45f, 0, 2});
+    puerta().accion_general();
+    stepSeconds(0.5);
+    EXPECT_FALSE(puerta().jugador_en_umbral) << "the leaf swung into the box";
+    stepSeconds(1);
+    EXPECT_FALSE(pasable()) << "solid at the end of the closing animation";
+}
+
+TEST_F(Puertas, SomethingElseLeavingTheDoorwayLeavesItPassableForThePlayer) {
+    cargar("Cerrada", false, caja);
+    puerta().accion_general();
+    stepSeconds(1.2);
+    mover("Jugador", {0.3f, 0, 2});
+    mover("Caja", {0.75f, 0, 2});
+    puerta().accion_general();
+    stepSeconds(1.5);
+    ASSERT_TRUE(puerta().jugador_en_umbral);
+    ASSERT_TRUE(pasable());
+
+    mover("Caja", {3, 0, -3});
+    step();
+    EXPECT_TRUE(puerta().jugador_en_umbral);
+    EXPECT_TRUE(pasable()) << "the player still stands in it";
+    mover("Jugador", {0.45f, 0, -3});
+    step();
+    EXPECT_FALSE(pasable());
 }
 
 TEST_F(Puertas, AnOpenDoorDoesNotTurnSolidWhenThePlayerLeavesIt) {

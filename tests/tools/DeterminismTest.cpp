@@ -9,6 +9,7 @@
 #include <set>
 
 #include "tests/tools/GeneratedFolder.h"
+#include "tools/navbake/SceneBaker.h"
 #include "tools/paint/PictureCatalog.h"
 #include "tools/synth/SoundCatalog.h"
 
@@ -79,6 +80,15 @@ TEST_F(FreshRun, PicturesMatchTheBuildsByteForByte) {
     std::string error;
     ASSERT_TRUE(tools::paint::PictureCatalog::writeAll(folder_, error)) << error;
     expectSameAs(generatedPictures());
+    expectOnlyOwnOldFilesGone();
+}
+
+TEST_F(FreshRun, NavigationMeshesMatchTheBuildsByteForByte) {
+    std::string error;
+    ASSERT_TRUE(tools::navbake::SceneBaker::bakeAll(generatedNavigation().parent_path().parent_path(), folder_, error))
+        << error;
+    expectSameAs(generatedNavigation());
+    EXPECT_TRUE(fs::exists(folder_ / "EscenaJuego.navmesh"));
     expectOnlyOwnOldFilesGone();
 }
 

@@ -82,6 +82,12 @@ std::optional<nlohmann::json> JsonFile::parse(const std::string& text, const std
         if (auto colon = message.find(": "); colon != std::string::npos) message = message.substr(colon + 2);
         errors.push_back(place(name, text, end) + ": malformed JSON: " + message);
         return std::nullopt;
+    } catch (const nlohmann::json::exception& e) {
+        // A number too large for a double ("1e999") comes without a place.
+        std::string message = e.what();
+        if (auto close = message.find("] "); close != std::string::npos) message = message.substr(close + 2);
+        errors.push_back(name + ": malformed JSON: " + message);
+        return std::nullopt;
     }
 }
 

@@ -154,6 +154,8 @@ TEST_F(Loading, EachProblemIsReportedWithItsPlace) {
     };
     const Case cases[] = {
         {"malformed JSON", "{\"objects\": [\n  {\"name\": \"A\",,}\n]}", "(test scene):2:16: malformed JSON"},
+        {"a number beyond a double", R"({"objects": [{"name": "A", "position": [1e999, 0, 0]}]})",
+         "(test scene): malformed JSON: number overflow parsing '1e999'"},
         {"no objects array", R"({"objetos": []})", "expected an object with an \"objects\" array"},
         {"unknown component", R"({"objects": [{"name": "A", "children": [{"name": "B", "components": [{"type": "Nada"}]}]}]})",
          "(Prueba): A/B: unknown component 'Nada'"},

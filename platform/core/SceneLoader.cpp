@@ -4,6 +4,7 @@
 #include <cmath>
 #include <map>
 #include <optional>
+#include <unordered_map>
 
 #include "platform/core/Component.h"
 #include "platform/core/Engine.h"
@@ -51,7 +52,9 @@ Json* descendant(Json& object, const std::string& path) {
 
 class PreparedResolver : public ReferenceResolver {
 public:
-    PreparedResolver(const std::vector<SceneObject*>& roots, const Scene* fallback) : roots_(roots), fallback_(fallback) {}
+    PreparedResolver(const std::vector<SceneObject*>& roots, const Scene* fallback) : fallback_(fallback) {
+        index(roots, roots_);
+    }
 
     SceneObject* resolve(const std::string& path, SceneObject& from) override {
         if (path.empty() || path[0] != '/') {
@@ -62,19 +65,32 @@ public:
         const size_t slash = rest.find('/');
         const std::string rootName = rest.substr(0, slash);
         const std::string below = slash == std::string::npos ? std::string() : rest.substr(slash + 1);
-        auto search = [&](const std::vector<SceneObject*>& roots) -> SceneObject* {
-            for (SceneObject* r : roots)
-                if (r->name() == rootName)
-                    if (Transform* t = r->transform().find(below)) return &t->object();
+        auto search = [&](const RootsByName& roots) -> SceneObject* {
+            auto it = roots.find(rootName);
+            if (it == roots.end()) return nullptr;
+            for (SceneObject* r : it->second)
+                if (Transform* t = r->transform().find(below)) return &t->object();
             return nullptr;
         };
         if (SceneObject* o = search(roots_)) return o;
-        return fallback_ ? search(fallback_->roots()) : nullptr;
+        if (!fallback_) return nullptr;
+        if (!fallbackIndexed_) {
+            index(fallback_->roots(), fallbackRoots_);
+            fallbackIndexed_ = true;
+        }
+        return search(fallbackRoots_);
     }
 
 private:
-    const std::vector<SceneObject*>& roots_;
+    // Roots by name, in scene order: a scene may have many roots and many references to them.
+    using RootsByName = std::unordered_map<std::string, std::vector<SceneObject*>>;
+    static void index(const std::vector<SceneObject*>& roots, RootsByName& out) {
+        for (SceneObject* r : roots) out[r->name()].push_back(r);
+    }
+
+    RootsByName roots_, fallbackRoots_;
     const Scene* fallback_;
+    bool fallbackIndexed_ = false;
 };
 
 }  // namespace

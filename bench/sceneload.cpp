@@ -149,6 +149,20 @@ void GameSceneLoad(benchmark::State& state) {
         engine.reset();
         state.ResumeTiming();
     }
+    // The navigation mesh's share: taking the bake, and building it as the load did before.
+    {
+        auto engine = gameEngine();
+        engine->scenes().loadNow("EscenaJuego");
+        auto* mesh = engine->subsystem<platform::NavigationMesh>();
+        const int runs = 10;
+        for (bool useBaked : {true, false}) {
+            mesh->setUseBaked(useBaked);
+            const auto start = Clock::now();
+            for (int i = 0; i < runs; ++i) benchmark::DoNotOptimize(mesh->build());
+            state.counters[useBaked ? "nav_baked_ms" : "nav_built_ms"] =
+                1000 * std::chrono::duration<double>(Clock::now() - start).count() / runs;
+        }
+    }
     double bare = 0;
     const int bareRuns = 20;
     for (int i = 0; i < bareRuns; ++i) bare += bareGameSceneLoad();

@@ -55,6 +55,7 @@ struct NavigationMesh::Input {
     std::vector<int> tris;
     std::vector<unsigned char> areas;
     vec3 bmin{0}, bmax{0};
+    double spans = 0;  // the cells the triangles cover, at most
     std::uint64_t hash = 0;
     // Which object reaches furthest each way (x, y, z low, then high), to name in an error.
     const SceneObject* extreme[6] = {};
@@ -163,6 +164,16 @@ bool NavigationMesh::gather(Input& input) {
                 const vec3 n = glm::cross(shape[i + 1] - shape[i], shape[i + 2] - shape[i]);
                 const float len = glm::length(n);
                 if (!(len >= 1e-9f)) continue;
+                // Recast keeps a span for every cell a triangle covers, however many are stacked.
+                const vec3 lo = glm::min(shape[i], glm::min(shape[i + 1], shape[i + 2]));
+                const vec3 hi = glm::max(shape[i], glm::max(shape[i + 1], shape[i + 2]));
+                input.spans += (std::floor((hi.x - lo.x) / settings_.cellSize) + 2) *
+                               (std::floor((hi.z - lo.z) / settings_.cellSize) + 2);
+                if (input.spans > double(maxSpans)) {
+                    problem = "shapes covering more than " + std::to_string(maxSpans) +
+                              " cells in all (floors stacked or repeated), reached at object '" + o.path() + "'";
+                    return;
+                }
                 const int base = static_cast<int>(input.verts.size() / 3);
                 for (int k = 0; k < 3; ++k) {
                     const vec3& v = shape[i + k];

@@ -30,7 +30,8 @@ class NavigationBake;
 // Limits, each refused with an error naming the object and no mesh at all:
 // every point within maxCoordinate of the origin and finite, at most
 // maxTriangles triangles, a grid of at most maxGridSide cells a side and
-// maxGridCells cells in all, at most maxGridLayers cell heights tall.
+// maxGridCells cells in all, at most maxGridLayers cell heights tall, and
+// triangles covering at most maxSpans cells in all (Recast's memory).
 class NavigationMesh : public Subsystem {
 public:
     static constexpr float maxCoordinate = 10000.0f;
@@ -38,6 +39,7 @@ public:
     static constexpr int maxGridSide = 2048;
     static constexpr long long maxGridCells = 1ll << 21;
     static constexpr int maxGridLayers = 8000;
+    static constexpr long long maxSpans = 1ll << 23;
 
     struct Settings {
         float cellSize = 0.1f;

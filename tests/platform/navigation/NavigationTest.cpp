@@ -202,7 +202,12 @@ TEST_F(NavigationLimits, ShapesOutOfBoundsAreRefusedByName) {
         const char* objects;
         const char* named;  // nullptr: nothing to refuse, simply nothing walkable
     };
+    std::string stacked;
+    for (int i = 0; i < 120; ++i)
+        stacked += std::string(i ? ", " : "") + R"({"name": "Losa", "layer": "PisoAgente", "position": [0, )" +
+                   std::to_string(i * 0.5) + R"(, 0], "components": [{"type": "SolidBlock", "size": [20, 0.1, 20]}]})";
     const Case cases[] = {
+        {"120 floors of 20 by 20 m stacked", stacked.c_str(), "Losa"},
         {"a floor 9 cm wide", R"({"name": "Tabla", "layer": "PisoAgente", "components": [{"type": "SolidBlock", "size": [0.09, 0.1, 6]}]})",
          nullptr},
         {"a floor 4 cm by 4 cm", R"({"name": "Baldosa", "layer": "PisoAgente", "components": [{"type": "SolidBlock", "size": [0.04, 0.1, 0.04]}]})",

@@ -15,6 +15,8 @@ constexpr std::uint32_t maxPolys = 0xfffe;
 constexpr std::uint32_t maxDetailVerts = 1u << 20;
 constexpr std::uint32_t maxDetailTris = 1u << 20;
 constexpr float maxCoordinate = 100000.0f;
+// The flag of an edge of a detail triangle on its polygon's outline, for each of its three edges.
+constexpr std::uint8_t boundaryEdges = 0x01 | 0x04 | 0x10;
 
 // Little-endian, whatever the machine.
 class Writer {
@@ -189,10 +191,15 @@ bool NavigationBake::check(std::string& error) const {
         if (vcount < std::uint64_t(count) || vcount - count > 255 || tcount == 0 || tcount > 255 ||
             vbase + vcount > ndverts || tbase + tcount > ndtris)
             return bad("detail mesh of polygon " + std::to_string(p) + " out of range");
-        for (std::uint64_t t = tbase; t < tbase + tcount; ++t)
+        bool boundary = false;
+        for (std::uint64_t t = tbase; t < tbase + tcount; ++t) {
             for (int k = 0; k < 3; ++k)
                 if (detailTris[t * 4 + k] >= vcount)
                     return bad("detail triangle of polygon " + std::to_string(p) + " names a missing vertex");
+            boundary = boundary || (detailTris[t * 4 + 3] & boundaryEdges) != 0;
+        }
+        // Detour finds the closest point of a polygon along these edges, and fails without one.
+        if (!boundary) return bad("detail mesh of polygon " + std::to_string(p) + " marks none of its edges");
     }
     for (float v : detailVerts)
         if (!sane(v)) return bad("detail vertex out of range");

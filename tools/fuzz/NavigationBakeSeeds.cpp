@@ -33,7 +33,8 @@ NavigationBake squares(int count) {
         if (i > 0) b.polys[b.polys.size() - 6] = static_cast<std::uint16_t>(i - 1);
         b.areas.push_back(63);
         b.detailMeshes.insert(b.detailMeshes.end(), {0, 4, static_cast<std::uint32_t>(2 * i), 2});
-        b.detailTris.insert(b.detailTris.end(), {0, 1, 2, 0, 0, 2, 3, 0});
+        // Edge flags: every edge but the diagonal lies on the square's outline.
+        b.detailTris.insert(b.detailTris.end(), {0, 1, 2, 0x05, 0, 2, 3, 0x14});
     }
     // Each polygon's detail mesh is its own four corners.
     std::vector<float> detail;

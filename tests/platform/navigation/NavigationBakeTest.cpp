@@ -28,7 +28,7 @@ NavigationBake square() {
     b.areas = {63};
     b.detailMeshes = {0, 4, 0, 2};
     b.detailVerts = {0, 0, 0, 0, 0, 2, 2, 0, 2, 2, 0, 0};
-    b.detailTris = {0, 1, 2, 0, 0, 2, 3, 0};
+    b.detailTris = {0, 1, 2, 0x05, 0, 2, 3, 0x14};  // every edge but the diagonal on the outline
     return b;
 }
 
@@ -67,6 +67,7 @@ TEST(NavigationBake, InconsistentBakesAreRefused) {
         {"detail triangles past the end", [](NavigationBake& b) { b.detailMeshes[3] = 3; }, "detail mesh"},
         {"no detail triangle", [](NavigationBake& b) { b.detailMeshes[3] = 0; }, "detail mesh"},
         {"a detail index past the mesh's vertices", [](NavigationBake& b) { b.detailTris[1] = 4; }, "detail triangle"},
+        {"no edge on the outline", [](NavigationBake& b) { b.detailTris[3] = b.detailTris[7] = 0x2a; }, "marks none of its edges"},
         {"a vertex that is not a number", [](NavigationBake& b) { b.detailVerts[4] = NAN; }, "detail vertex"},
         {"a vertex far away", [](NavigationBake& b) { b.detailVerts[4] = 1e30f; }, "detail vertex"},
         {"infinite bounds", [](NavigationBake& b) { b.bmax[1] = INFINITY; }, "bounds"},

@@ -1,6 +1,7 @@
 #include "platform/core/FieldCodec.h"
 
 #include <cctype>
+#include <cmath>
 
 namespace platform {
 
@@ -33,6 +34,10 @@ bool readFloats(const Json& j, float* out, int minCount, int maxCount, FieldRead
             return false;
         }
         out[i] = j[i].get<float>();
+        if (!std::isfinite(out[i])) {
+            r.error(std::string("number out of range in the ") + what);
+            return false;
+        }
     }
     return true;
 }

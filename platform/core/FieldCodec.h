@@ -1,5 +1,6 @@
 #pragma once
 
+#include <cmath>
 #include <string>
 #include <type_traits>
 #include <vector>
@@ -55,7 +56,12 @@ struct FieldCodec<T, std::enable_if_t<std::is_floating_point_v<T>>> {
             r.error(std::string("expected a number, found ") + jsonTypeName(j));
             return false;
         }
-        out = j.get<T>();
+        const T v = j.get<T>();
+        if (!std::isfinite(v)) {
+            r.error("number out of range");
+            return false;
+        }
+        out = v;
         return true;
     }
 };

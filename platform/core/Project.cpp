@@ -5,6 +5,21 @@
 
 namespace platform {
 
+namespace {
+
+constexpr size_t maxSceneName = 128;
+
+// A scene name becomes "scenes/<name>.json": it must not name a folder or
+// climb out of the assets.
+bool isPlainName(const std::string& name) {
+    if (name.size() > maxSceneName || name == "." || name == "..") return false;
+    for (unsigned char c : name)
+        if (c < 0x20 || c == 0x7f || c == '/' || c == '\\' || c == ':') return false;
+    return name.find("..") == std::string::npos;
+}
+
+}  // namespace
+
 Project::Project() {
     layers_[0] = "Default";
     tags_ = {"Untagged"};
@@ -54,6 +69,10 @@ std::optional<Project> Project::parse(const nlohmann::json& data, const std::str
         else
             for (auto& s : *it) {
                 if (!s.is_string() || s.get<std::string>().empty()) problem("every scene must be a name");
+                else if (!isPlainName(s.get<std::string>()))
+                    problem("scene name '" + s.get<std::string>() +
+                            "' must be a plain name (no path, no '..', at most " + std::to_string(maxSceneName) +
+                            " characters)");
                 else p.scenes_.push_back(s.get<std::string>());
             }
     }
@@ -97,6 +116,7 @@ int Project::sceneIndex(std::string_view name) const {
 
 std::filesystem::path Project::sceneFile(int index) const {
     if (index < 0 || index >= static_cast<int>(scenes_.size())) return {};
+    if (!isPlainName(scenes_[static_cast<size_t>(index)])) return {};  // set in code, never read from outside
     return std::filesystem::path("scenes") / (scenes_[static_cast<size_t>(index)] + ".json");
 }
 

@@ -1,6 +1,10 @@
 #include "platform/core/SceneLoader.h"
 
 #include <algorithm>
+#include <cmath>
+#include <map>
+#include <optional>
+#include <unordered_map>
 
 #include "platform/core/Component.h"
 #include "platform/core/Engine.h"
@@ -48,7 +52,9 @@ Json* descendant(Json& object, const std::string& path) {
 
 class PreparedResolver : public ReferenceResolver {
 public:
-    PreparedResolver(const std::vector<SceneObject*>& roots, const Scene* fallback) : roots_(roots), fallback_(fallback) {}
+    PreparedResolver(const std::vector<SceneObject*>& roots, const Scene* fallback) : fallback_(fallback) {
+        index(roots, roots_);
+    }
 
     SceneObject* resolve(const std::string& path, SceneObject& from) override {
         if (path.empty() || path[0] != '/') {
@@ -59,22 +65,64 @@ public:
         const size_t slash = rest.find('/');
         const std::string rootName = rest.substr(0, slash);
         const std::string below = slash == std::string::npos ? std::string() : rest.substr(slash + 1);
-        auto search = [&](const std::vector<SceneObject*>& roots) -> SceneObject* {
-            for (SceneObject* r : roots)
-                if (r->name() == rootName)
-                    if (Transform* t = r->transform().find(below)) return &t->object();
+        auto search = [&](const RootsByName& roots) -> SceneObject* {
+            auto it = roots.find(rootName);
+            if (it == roots.end()) return nullptr;
+            for (SceneObject* r : it->second)
+                if (Transform* t = r->transform().find(below)) return &t->object();
             return nullptr;
         };
         if (SceneObject* o = search(roots_)) return o;
-        return fallback_ ? search(fallback_->roots()) : nullptr;
+        if (!fallback_) return nullptr;
+        if (!fallbackIndexed_) {
+            index(fallback_->roots(), fallbackRoots_);
+            fallbackIndexed_ = true;
+        }
+        return search(fallbackRoots_);
     }
 
 private:
-    const std::vector<SceneObject*>& roots_;
+    // Roots by name, in scene order: a scene may have many roots and many references to them.
+    using RootsByName = std::unordered_map<std::string, std::vector<SceneObject*>>;
+    static void index(const std::vector<SceneObject*>& roots, RootsByName& out) {
+        for (SceneObject* r : roots) out[r->name()].push_back(r);
+    }
+
+    RootsByName roots_, fallbackRoots_;
     const Scene* fallback_;
+    bool fallbackIndexed_ = false;
 };
 
 }  // namespace
+
+// What one load's template expansion has used so far, and the templates it
+// has read (each file is read once a load, however often it is used).
+struct SceneLoader::Expansion {
+    struct Template {
+        std::optional<Json> data;
+        std::vector<std::string> errors;
+        size_t values = 0;
+    };
+
+    explicit Expansion(std::vector<std::string>& e, std::string file) : errors(e), stack{std::move(file)} {}
+
+    std::vector<std::string>& errors;
+    std::vector<std::string> stack;  // the files being expanded, outermost first
+    std::map<std::string, Template> templates;
+    size_t objects = 0;
+    size_t values = 0;
+    bool overLimit = false;      // a limit was passed: nothing more is expanded
+    bool missingParts = false;   // an instance was left without its template
+
+    const Template& read(const std::filesystem::path& root, const std::string& path) {
+        auto [it, added] = templates.try_emplace(path);
+        if (added) {
+            it->second.data = JsonFile::read(root / path, it->second.errors);
+            if (it->second.data) it->second.values = JsonFile::valueCount(*it->second.data);
+        }
+        return it->second;
+    }
+};
 
 PreparedScene SceneLoader::prepareFile(const std::filesystem::path& file, std::string name, int buildIndex) {
     std::vector<std::string> errors;
@@ -94,6 +142,12 @@ PreparedScene SceneLoader::prepare(const Json& data, const std::string& file, st
     PreparedScene out;
     out.name = std::move(name);
     out.buildIndex = buildIndex;
+    // Data made in code has not been through JsonFile's check; copying it must not recurse without end.
+    if (!JsonFile::withinDepth(data, JsonFile::maxDepth)) {
+        out.errors.push_back(file + ": nested deeper than " + std::to_string(JsonFile::maxDepth) +
+                             " arrays and objects");
+        return out;
+    }
     auto objects = data.is_object() ? data.find("objects") : data.end();
     if (!data.is_object() || objects == data.end() || !objects->is_array()) {
         out.errors.push_back(file + ": expected an object with an \"objects\" array");
@@ -102,19 +156,26 @@ PreparedScene SceneLoader::prepare(const Json& data, const std::string& file, st
     for (auto it = data.begin(); it != data.end(); ++it)
         if (it.key() != "objects") out.errors.push_back(file + ": unknown key '" + it.key() + "'");
 
+    Expansion x(out.errors, file);
+    x.values = JsonFile::valueCount(data);
     std::vector<Json> expanded;
+    expanded.reserve(objects->size());
     for (const Json& o : *objects) {
-        Json copy = o;
-        std::vector<std::string> stack{file};
-        if (expand(copy, file, nameOf(o), stack, out.errors)) expanded.push_back(std::move(copy));
+        expanded.push_back(o);
+        expand(expanded.back(), file, nameOf(o), 1, x);
+        if (x.overLimit) return out;
     }
-    if (!out.errors.empty()) return out;
 
+    // Everything is built even after an error, so that every problem of the
+    // file is reported at once. References are checked only when every
+    // template was found: one into a missing template proves nothing.
     FieldReader reader(out.errors, out.warnings, engine_.assets());
     reader.setFile(file);
     for (const Json& o : expanded) build(o, nullptr, "", out, reader);
-    PreparedResolver resolver(out.roots, nullptr);
-    reader.resolveDeferred(resolver);
+    if (!x.missingParts) {
+        PreparedResolver resolver(out.roots, nullptr);
+        reader.resolveDeferred(resolver);
+    }
     if (!out.errors.empty()) {
         out.roots.clear();
         out.objects.clear();
@@ -122,76 +183,106 @@ PreparedScene SceneLoader::prepare(const Json& data, const std::string& file, st
     return out;
 }
 
-bool SceneLoader::expand(Json& object, const std::string& file, const std::string& path,
-                         std::vector<std::string>& stack, std::vector<std::string>& errors) {
-    if (!object.is_object()) {
-        errors.push_back(file + ": " + path + ": expected an object");
+bool SceneLoader::expand(Json& object, const std::string& file, const std::string& path, int depth, Expansion& x) {
+    if (x.overLimit) return false;
+    auto fail = [&](const std::string& message) {
+        x.errors.push_back(file + ": " + path + ": " + message);
         return false;
+    };
+    if (!object.is_object()) return fail("expected an object");
+    if (depth > maxObjectDepth) {
+        object.erase("children");
+        object.erase("template");
+        return fail("objects nested deeper than " + std::to_string(maxObjectDepth) + " levels");
     }
     auto tpl = object.find("template");
     if (tpl == object.end()) {
+        if (++x.objects > maxObjects) {
+            x.overLimit = true;
+            return fail("the scene would have more than " + std::to_string(maxObjects) + " objects");
+        }
         bool ok = true;
         if (auto children = object.find("children"); children != object.end()) {
             if (!children->is_array()) {
-                errors.push_back(file + ": " + path + ": \"children\" must be an array");
+                fail("\"children\" must be an array");
+                object.erase(children);
                 return false;
             }
-            for (auto& c : *children) ok = expand(c, file, join(path, nameOf(c)), stack, errors) && ok;
+            for (auto& c : *children) {
+                ok = expand(c, file, join(path, nameOf(c)), depth + 1, x) && ok;
+                if (x.overLimit) return false;
+            }
         }
         if (object.contains("overrides")) {
-            errors.push_back(file + ": " + path + ": \"overrides\" is only allowed on a template instance");
+            fail("\"overrides\" is only allowed on a template instance");
+            object.erase("overrides");
             ok = false;
         }
         return ok;
     }
-    if (!tpl->is_string()) {
-        errors.push_back(file + ": " + path + ": \"template\" must be a path");
+
+    // An instance whose template can't be used is checked as a plain object.
+    auto withoutTemplate = [&](const std::string& message) {
+        fail(message);
+        x.missingParts = true;
+        object.erase("template");
+        object.erase("overrides");
+        expand(object, file, path, depth, x);
         return false;
-    }
+    };
+    if (!tpl->is_string()) return withoutTemplate("\"template\" must be a path");
     const std::string templatePath = tpl->get<std::string>();
-    if (std::find(stack.begin(), stack.end(), templatePath) != stack.end()) {
-        errors.push_back(file + ": " + path + ": template '" + templatePath + "' includes itself");
-        return false;
-    }
+    if (std::find(x.stack.begin(), x.stack.end(), templatePath) != x.stack.end())
+        return withoutTemplate("template '" + templatePath + "' includes itself");
+    if (static_cast<int>(x.stack.size()) > maxTemplateDepth)
+        return withoutTemplate("template '" + templatePath + "' is nested more than " +
+                               std::to_string(maxTemplateDepth) + " templates deep");
     const std::filesystem::path relative(templatePath);
-    if (relative.is_absolute() || std::find(relative.begin(), relative.end(), "..") != relative.end()) {
-        errors.push_back(file + ": " + path + ": template path '" + templatePath + "' must stay inside the assets folder");
-        return false;
+    if (templatePath.empty() || relative.is_absolute() ||
+        std::find(relative.begin(), relative.end(), "..") != relative.end())
+        return withoutTemplate("template path '" + templatePath + "' must stay inside the assets folder");
+    const Expansion::Template& source = x.read(engine_.assets().root(), templatePath);
+    if (!source.data) {
+        std::string message = "template '" + templatePath + "': ";
+        for (size_t i = 0; i < source.errors.size(); ++i) message += (i ? "; " : "") + source.errors[i];
+        return withoutTemplate(message);
     }
-    std::vector<std::string> readErrors;
-    auto base = JsonFile::read(engine_.assets().root() / relative, readErrors);
-    if (!base) {
-        for (auto& e : readErrors) errors.push_back(file + ": " + path + ": template '" + templatePath + "': " + e);
-        return false;
+    x.values += source.values;
+    if (x.values > maxValues) {
+        x.overLimit = true;
+        return fail("the scene would hold more than " + std::to_string(maxValues) + " values once its templates are expanded");
     }
-    stack.push_back(templatePath);
-    bool ok = expand(*base, templatePath, nameOf(*base), stack, errors);
-    Json patch = object;
-    patch.erase("template");
-    ok = ok && applyPatch(*base, patch, file, path, stack, errors);
-    stack.pop_back();
-    if (ok) object = std::move(*base);
-    return ok;
+    Json base = *source.data;
+    x.stack.push_back(templatePath);
+    bool ok = expand(base, templatePath, nameOf(base), depth, x);
+    if (!x.overLimit) {
+        Json patch = std::move(object);
+        patch.erase("template");
+        ok = applyPatch(base, patch, file, path, depth, x) && ok;
+    }
+    x.stack.pop_back();
+    object = std::move(base);
+    return ok && !x.overLimit;
 }
 
 bool SceneLoader::applyPatch(Json& target, const Json& patch, const std::string& file, const std::string& path,
-                             std::vector<std::string>& stack, std::vector<std::string>& errors) {
-    if (!patch.is_object()) {
-        errors.push_back(file + ": " + path + ": an override must be an object");
+                             int depth, Expansion& x) {
+    auto fail = [&](const std::string& message) {
+        x.errors.push_back(file + ": " + path + ": " + message);
         return false;
-    }
+    };
+    if (!patch.is_object()) return fail("an override must be an object");
+    if (!target.is_object()) return false;  // reported when it was expanded
     bool ok = true;
     for (auto it = patch.begin(); it != patch.end(); ++it) {
         const std::string& key = it.key();
         const Json& value = it.value();
         if (key == "overrides") continue;
         if (key == "template") {
-            errors.push_back(file + ": " + path + ": an override cannot name a template");
-            ok = false;
+            ok = fail("an override cannot name a template");
         } else if (key == "components") {
             if (!value.is_array()) {
-                errors.push_back(file + ": " + path + ": \"components\" must be an array");
-                ok = false;
+                ok = fail("\"components\" must be an array");
                 continue;
             }
             Json& list = target["components"];
@@ -199,8 +290,7 @@ bool SceneLoader::applyPatch(Json& target, const Json& patch, const std::string&
             std::vector<bool> matched(list.size(), false);
             for (const Json& entry : value) {
                 if (!entry.is_object() || !entry.contains("type") || !entry["type"].is_string()) {
-                    errors.push_back(file + ": " + path + ": every component needs a \"type\"");
-                    ok = false;
+                    ok = fail("every component needs a \"type\"");
                     continue;
                 }
                 bool merged = false;
@@ -214,33 +304,33 @@ bool SceneLoader::applyPatch(Json& target, const Json& patch, const std::string&
             }
         } else if (key == "children") {
             if (!value.is_array()) {
-                errors.push_back(file + ": " + path + ": \"children\" must be an array");
-                ok = false;
+                ok = fail("\"children\" must be an array");
                 continue;
             }
             Json& list = target["children"];
             if (!list.is_array()) list = Json::array();
-            for (Json child : value) {
-                if (expand(child, file, join(path, nameOf(child)), stack, errors)) list.push_back(std::move(child));
-                else ok = false;
+            for (const Json& child : value) {
+                list.push_back(child);
+                ok = expand(list.back(), file, join(path, nameOf(child)), depth + 1, x) && ok;
+                if (x.overLimit) return false;
             }
         } else {
             target[key] = value;
         }
     }
     if (auto overrides = patch.find("overrides"); overrides != patch.end()) {
-        if (!overrides->is_object()) {
-            errors.push_back(file + ": " + path + ": \"overrides\" must map object paths to changes");
-            return false;
-        }
+        if (!overrides->is_object()) return fail("\"overrides\" must map object paths to changes");
         for (auto it = overrides->begin(); it != overrides->end(); ++it) {
             Json* inner = descendant(target, it.key());
             if (!inner || it.key().empty()) {
-                errors.push_back(file + ": " + path + ": override '" + it.key() + "' names no object of the template");
-                ok = false;
+                ok = fail("override '" + it.key() + "' names no object of the template");
                 continue;
             }
-            ok = applyPatch(*inner, it.value(), file, join(path, it.key()), stack, errors) && ok;
+            int levels = 0;
+            for (size_t i = 0; i < it.key().size(); ++i)
+                if (it.key()[i] != '/' && (i == 0 || it.key()[i - 1] == '/')) ++levels;
+            ok = applyPatch(*inner, it.value(), file, join(path, it.key()), depth + levels, x) && ok;
+            if (x.overLimit) return false;
         }
     }
     return ok;
@@ -248,6 +338,7 @@ bool SceneLoader::applyPatch(Json& target, const Json& patch, const std::string&
 
 SceneObject* SceneLoader::build(const Json& object, SceneObject* parent, const std::string& parentPath,
                                 PreparedScene& out, FieldReader& reader) {
+    if (!object.is_object()) return nullptr;  // reported when it was expanded
     const std::string name = nameOf(object);
     const std::string path = join(parentPath, name);
     auto owned = std::make_unique<SceneObject>(engine_, name);
@@ -290,7 +381,8 @@ SceneObject* SceneLoader::build(const Json& object, SceneObject* parent, const s
         float v[3] = {0, 0, 0};
         if (it->is_number() && std::string(key) == "scale") {
             const float s = it->get<float>();
-            apply(vec3(s));
+            if (std::isfinite(s)) apply(vec3(s));
+            else reader.error("number out of range");
         } else if (readFloats(*it, v, 3, 3, reader, "vector")) {
             apply(vec3(v[0], v[1], v[2]));
         }
@@ -351,8 +443,8 @@ void SceneLoader::readComponent(const Json& entry, SceneObject& object, FieldRea
 SceneObject* SceneLoader::instantiate(const std::string& templatePath, SceneObject* parent,
                                       std::vector<std::string>& errors) {
     Json object = {{"template", templatePath}};
-    std::vector<std::string> stack{"(run time)"};
-    if (!expand(object, "(run time)", templatePath, stack, errors)) return nullptr;
+    Expansion x(errors, "(run time)");
+    if (!expand(object, "(run time)", templatePath, 1, x)) return nullptr;
     PreparedScene out;
     FieldReader reader(out.errors, out.warnings, engine_.assets());
     reader.setFile(templatePath);

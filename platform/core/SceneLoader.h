@@ -38,8 +38,18 @@ struct PreparedScene {
 //               An instance's keys replace the template's; its components
 //               change the template's first component of the same type (or
 //               are added); its children are added after the template's.
+//
+// Limits, each a load error: objects nested at most maxObjectDepth levels
+// (templates included), templates inside templates at most maxTemplateDepth
+// deep, at most maxObjects objects and maxValues JSON values (numbers, texts,
+// ...) once every template is expanded.
 class SceneLoader {
 public:
+    static constexpr int maxObjectDepth = 32;
+    static constexpr int maxTemplateDepth = 8;
+    static constexpr size_t maxObjects = 50000;
+    static constexpr size_t maxValues = 2000000;
+
     explicit SceneLoader(Engine& engine) : engine_(engine) {}
 
     PreparedScene prepareFile(const std::filesystem::path& file, std::string name, int buildIndex);
@@ -50,10 +60,11 @@ public:
     SceneObject* instantiate(const std::string& templatePath, SceneObject* parent, std::vector<std::string>& errors);
 
 private:
-    bool expand(Json& object, const std::string& file, const std::string& path, std::vector<std::string>& stack,
-                std::vector<std::string>& errors);
-    bool applyPatch(Json& target, const Json& patch, const std::string& file, const std::string& path,
-                    std::vector<std::string>& stack, std::vector<std::string>& errors);
+    struct Expansion;
+
+    bool expand(Json& object, const std::string& file, const std::string& path, int depth, Expansion& x);
+    bool applyPatch(Json& target, const Json& patch, const std::string& file, const std::string& path, int depth,
+                    Expansion& x);
     SceneObject* build(const Json& object, SceneObject* parent, const std::string& parentPath, PreparedScene& out,
                        FieldReader& reader);
     void readComponent(const Json& entry, SceneObject& object, FieldReader& reader);

@@ -120,6 +120,33 @@ TEST_F(EscenaJuego, FloorsStairsWallsAndCeilingsLieOnTheirLayers) {
     EXPECT_EQ(storeys, (std::set<int>{-1, 0, 1}));
 }
 
+// The build bakes the house's mesh; the load takes it, and it is the very
+// mesh the load would build, so agents walk the same paths.
+TEST_F(EscenaJuego, TheBakedNavigationMeshIsTheOneTheLoadWouldBuild) {
+    auto* nav = engine().subsystem<platform::NavigationMesh>();
+    ASSERT_NE(nav, nullptr);
+    ASSERT_TRUE(nav->ready());
+    EXPECT_TRUE(nav->fromBake()) << "assets/generated/navigation/EscenaJuego.navmesh is missing or stale";
+    auto paths = [&] {
+        // Between points spread over the mesh: the centres of every 40th triangle, in turn.
+        const auto& t = nav->debugTriangles();
+        std::vector<vec3> corners;
+        for (size_t i = 0, j = 120; j + 2 < t.size(); i += 120, j += 120) {
+            const vec3 a = (t[i] + t[i + 1] + t[i + 2]) / 3.0f, b = (t[j] + t[j + 1] + t[j + 2]) / 3.0f;
+            if (auto path = nav->findPath(a, b)) corners.insert(corners.end(), path->corners.begin(), path->corners.end());
+        }
+        return corners;
+    };
+    const auto baked = nav->debugTriangles();
+    const auto bakedPaths = paths();
+    EXPECT_GT(bakedPaths.size(), 40u);
+    nav->setUseBaked(false);
+    ASSERT_TRUE(nav->build());
+    EXPECT_FALSE(nav->fromBake());
+    EXPECT_EQ(nav->debugTriangles(), baked);
+    EXPECT_EQ(paths(), bakedPaths);
+}
+
 TEST_F(EscenaJuego, TheNavigationMeshJoinsEveryRoomToTheEntrance) {
     auto* nav = engine().subsystem<platform::NavigationMesh>();
     ASSERT_NE(nav, nullptr);

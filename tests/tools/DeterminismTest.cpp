@@ -13,6 +13,7 @@
 #include "platform/core/ClassRegistry.h"
 #include "platform/core/Engine.h"
 #include "tests/tools/GeneratedFolder.h"
+#include "tools/navbake/SceneBaker.h"
 #include "tools/paint/PictureCatalog.h"
 #include "tools/rig/RigCatalog.h"
 #include "tools/synth/SoundCatalog.h"
@@ -105,6 +106,15 @@ TEST_F(FreshRun, RigsAndClipsMatchTheBuildsByteForByte) {
     ASSERT_TRUE(tools::rig::RigCatalog::writeAll(folder_, rigOptions, error)) << error;
     EXPECT_EQ(bytesOf(folder_ / "psicopata_caminar.clip.json"), before);
     expectSameAs(generatedRigs());
+}
+
+TEST_F(FreshRun, NavigationMeshesMatchTheBuildsByteForByte) {
+    std::string error;
+    ASSERT_TRUE(tools::navbake::SceneBaker::bakeAll(generatedNavigation().parent_path().parent_path(), folder_, error))
+        << error;
+    expectSameAs(generatedNavigation());
+    EXPECT_TRUE(fs::exists(folder_ / "EscenaJuego.navmesh"));
+    expectOnlyOwnOldFilesGone();
 }
 
 TEST_F(FreshRun, AnUnwritableFolderIsAClearError) {

@@ -26,7 +26,7 @@ bool isOurs(const std::string& name) {
     std::filesystem::path p(name);
     if (name.empty() || p.has_parent_path() || p.filename() != p || name.front() == '.') return false;
     std::string ext = p.extension().string();
-    return ext == ".wav" || ext == ".png" || (ext == ".json" && name != "manifest.json");
+    return ext == ".wav" || ext == ".png" || ext == ".navmesh" || (ext == ".json" && name != "manifest.json");
 }
 
 }  // namespace

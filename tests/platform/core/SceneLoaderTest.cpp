@@ -1,6 +1,12 @@
 // Scenes and templates as data: what loads, and how each problem is reported.
 #include <gmock/gmock.h>
 
+#include <filesystem>
+#include <fstream>
+#include <functional>
+
+#include <unistd.h>
+
 #include "platform/core/Image.h"
 #include "platform/core/JsonFile.h"
 #include "tests/support/EngineFixture.h"
@@ -148,6 +154,8 @@ TEST_F(Loading, EachProblemIsReportedWithItsPlace) {
     };
     const Case cases[] = {
         {"malformed JSON", "{\"objects\": [\n  {\"name\": \"A\",,}\n]}", "(test scene):2:16: malformed JSON"},
+        {"a number beyond a double", R"({"objects": [{"name": "A", "position": [1e999, 0, 0]}]})",
+         "(test scene): malformed JSON: number overflow parsing '1e999'"},
         {"no objects array", R"({"objetos": []})", "expected an object with an \"objects\" array"},
         {"unknown component", R"({"objects": [{"name": "A", "children": [{"name": "B", "components": [{"type": "Nada"}]}]}]})",
          "(Prueba): A/B: unknown component 'Nada'"},
@@ -183,6 +191,13 @@ TEST_F(Loading, EachProblemIsReportedWithItsPlace) {
         {"override of nothing", R"({"objects": [{"template": "templates/puerta.json", "overrides": {"Ventana": {"active": false}}}]})",
          "override 'Ventana' names no object of the template"},
         {"overrides without a template", R"({"objects": [{"name": "A", "overrides": {}}]})", "only allowed on a template instance"},
+        {"a number beyond a float", R"({"objects": [{"name": "A", "components": [{"type": "Campos", "real": 1e39}]}]})",
+         "A: Campos.real: number out of range"},
+        {"a position beyond a float", R"({"objects": [{"name": "A", "position": [0, -1e39, 0]}]})",
+         "A: number out of range in the vector"},
+        {"a scale beyond a float", R"({"objects": [{"name": "A", "scale": 1e300}]})", "A: number out of range"},
+        {"an empty template path", R"({"objects": [{"template": ""}]})",
+         "must stay inside the assets folder"},
     };
     for (const Case& c : cases) {
         const auto errors = sceneErrors(c.scene);
@@ -209,4 +224,147 @@ TEST_F(Loading, ABadProjectFileIsReported) {
     errors.clear();
     EXPECT_FALSE(platform::Project::load("/no/such/project.json", errors));
     EXPECT_THAT(errors.front(), HasSubstr("file not found"));
+}
+
+namespace {
+
+// A folder of templates written by the test, beside the test project.
+class LoadingFromTemplates : public Loading {
+protected:
+    LoadingFromTemplates() {
+        static int counter = 0;
+        root = std::filesystem::temp_directory_path() /
+               ("encerrado-templates-" + std::to_string(::getpid()) + "-" + std::to_string(counter++));
+        std::filesystem::create_directories(root / "templates");
+        engine().assets().setRoot(root);
+    }
+    ~LoadingFromTemplates() override {
+        std::error_code ec;
+        std::filesystem::remove_all(root, ec);
+    }
+    void write(const std::string& name, const std::string& text) { std::ofstream(root / "templates" / name) << text; }
+    // Template i includes template i + 1 `fanOut` times; the last is one object.
+    void chain(int files, int fanOut, const std::string& lastObject = R"({"name": "Hoja"})") {
+        for (int i = 0; i + 1 < files; ++i) {
+            std::string children;
+            for (int k = 0; k < fanOut; ++k)
+                children += std::string(k ? ", " : "") + R"({"template": "templates/t)" + std::to_string(i + 1) + R"(.json"})";
+            write("t" + std::to_string(i) + ".json", R"({"name": "T)" + std::to_string(i) + R"(", "children": [)" + children + "]}");
+        }
+        write("t" + std::to_string(files - 1) + ".json", lastObject);
+    }
+    std::filesystem::path root;
+};
+
+std::string nestedObjects(int depth) {
+    std::string text = R"({"objects": [)";
+    for (int i = 0; i < depth; ++i) text += R"({"name": "N", "children": [)";
+    for (int i = 0; i < depth; ++i) text += "]}";
+    return text + "]}";
+}
+
+bool anyHas(const std::vector<std::string>& errors, const std::string& fragment) {
+    for (auto& e : errors)
+        if (e.find(fragment) != std::string::npos) return true;
+    return false;
+}
+
+}  // namespace
+
+// Nesting is bounded before anything recursive walks it: the text's arrays
+// and objects, and the hierarchy of objects that the templates build.
+TEST_F(Loading, DeepNestingIsRefused) {
+    std::vector<std::string> errors;
+    EXPECT_FALSE(platform::JsonFile::parse(nestedObjects(100000), "hondo.json", errors));
+    ASSERT_EQ(errors.size(), 1u);
+    EXPECT_THAT(errors[0], HasSubstr("hondo.json:1:"));
+    EXPECT_THAT(errors[0], HasSubstr("nested deeper than 100 arrays and objects"));
+    errors.clear();
+    EXPECT_FALSE(platform::JsonFile::parse(std::string(1 << 20, '[') + std::string(1 << 20, ']'), "listas.json", errors));
+    EXPECT_THAT(errors.at(0), HasSubstr("nested deeper than"));
+    errors.clear();
+    // Brackets inside texts are not nesting.
+    EXPECT_TRUE(platform::JsonFile::parse("[\"" + std::string(500, '[') + "\\\"{\"]", "texto.json", errors));
+
+    EXPECT_THAT(sceneErrors(nestedObjects(40)), testing::Contains(HasSubstr("objects nested deeper than 32 levels")));
+    loadScene(nestedObjects(32));
+    EXPECT_EQ(engine().activeScene().roots().size(), 1u);
+
+    // Data made in code, not read from text, is measured too.
+    platform::Json deep = platform::Json::object();
+    platform::Json* at = &deep;
+    for (int i = 0; i < 10000; ++i) {
+        (*at)["children"] = platform::Json::array({platform::Json::object()});
+        at = &(*at)["children"][0];
+    }
+    platform::Json scene = {{"objects", platform::Json::array()}};
+    scene["objects"].push_back(std::move(deep));  // moved: a copy would recurse
+    EXPECT_FALSE(engine().scenes().loadDataNow(scene, "Prueba"));
+    EXPECT_THAT(engine().scenes().lastErrors().at(0), HasSubstr("nested deeper than"));
+}
+
+TEST_F(LoadingFromTemplates, ExpansionIsBounded) {
+    struct Case {
+        const char* what;
+        std::function<void()> write;
+        const char* expected;
+    };
+    const Case cases[] = {
+        // 24 files of about 150 bytes would make 2^23 objects.
+        {"templates each including the next twice", [&] { chain(24, 2); }, "is nested more than 8 templates deep"},
+        {"templates that multiply within the depth", [&] { chain(7, 10); }, "the scene would have more than 50000 objects"},
+        {"templates that multiply their values",
+         [&] { chain(4, 40, R"({"name": "Hoja", "components": [{"type": "Campos", "numeros": [)" + [] {
+                                 std::string n = "0";
+                                 for (int i = 1; i < 100; ++i) n += ", " + std::to_string(i);
+                                 return n;
+                             }() + "]}]}"); },
+         "more than 2000000 values"},
+        {"templates that nest objects deeper than 32 levels",
+         [&] {
+             chain(2, 1, nestedObjects(31).substr(13, nestedObjects(31).size() - 15));
+         },
+         "objects nested deeper than 32 levels"},
+    };
+    for (const Case& c : cases) {
+        c.write();
+        const auto errors = sceneErrors(R"({"objects": [{"name": "Raiz", "children": [{"template": "templates/t0.json"}]}]})");
+        EXPECT_TRUE(anyHas(errors, c.expected)) << c.what << ": " << (errors.empty() ? "no error" : errors.front());
+        EXPECT_TRUE(engine().activeScene().roots().empty()) << c.what;
+    }
+    // A chain within every bound loads whole.
+    chain(8, 2);
+    loadScene(R"({"objects": [{"template": "templates/t0.json"}]})");
+    int objects = 0;
+    engine().forEachObject([&](platform::SceneObject&) { ++objects; });
+    EXPECT_EQ(objects, (1 << 8) - 1);
+}
+
+TEST_F(Loading, AMissingTemplateHidesNoOtherProblem) {
+    const auto errors = sceneErrors(R"({"objects": [
+      {"template": "templates/nada.json", "name": "Puerta rota", "components": [{"type": "Campos", "entero": "x"}],
+       "overrides": {"Hoja": {"active": false}}},
+      {"name": "B", "components": [{"type": "Nada"}],
+       "children": [{"template": "templates/puerta.json", "name": "Puerta B", "overrides": {"Ventana": {"active": false}}}]},
+      {"name": "C", "tag": "Nube"}
+    ]})");
+    const char* expected[] = {"(Prueba): Puerta rota: template 'templates/nada.json': ",
+                              "(Prueba): Puerta rota: Campos.entero: expected an integer",
+                              "(Prueba): B: unknown component 'Nada'",
+                              "(Prueba): B/Puerta B: override 'Ventana' names no object of the template",
+                              "(Prueba): C: unknown tag 'Nube'"};
+    for (const char* e : expected) EXPECT_TRUE(anyHas(errors, e)) << e;
+    EXPECT_EQ(errors.size(), std::size(expected));
+}
+
+TEST_F(Loading, SceneNamesOfTheProjectArePlainNames) {
+    for (const char* name : {"../afuera", "..", ".", "escenas/Uno", "escenas\\Uno", "C:Uno", "Uno/../../x", "a..b"}) {
+        std::vector<std::string> errors;
+        EXPECT_FALSE(platform::Project::parse(platform::Json{{"scenes", platform::Json::array({"Uno", name})}}, "project.json", errors)) << name;
+        EXPECT_THAT(errors.at(0), HasSubstr("must be a plain name")) << name;
+    }
+    std::vector<std::string> errors;
+    const auto project = platform::Project::parse(platform::Json{{"scenes", platform::Json::array({"Uno", "Escena Juego 2", "Prueba_b"})}}, "project.json", errors);
+    ASSERT_TRUE(project);
+    EXPECT_EQ(project->sceneFile(1), std::filesystem::path("scenes/Escena Juego 2.json"));
 }

@@ -1,8 +1,15 @@
 // The navigation mesh and the agent, over Recast and Detour.
-#include <gtest/gtest.h>
+#include <gmock/gmock.h>
+
+#include <filesystem>
+#include <fstream>
+#include <functional>
+
+#include <unistd.h>
 
 #include "platform/core/ShapeSource.h"
 #include "platform/navigation/NavigationAgent.h"
+#include "platform/navigation/NavigationBake.h"
 #include "platform/navigation/NavigationMesh.h"
 #include "platform/navigation/NavigationModule.h"
 #include "tests/support/EngineFixture.h"
@@ -171,4 +178,171 @@ TEST_F(Navigation, StoppedAndDisabledAgentsDoNotMove) {
     agent->transform().setEulerAngles({0, 45, 0});
     step(5);
     EXPECT_NEAR(agent->transform().eulerAngles().y, 45.0f, 1e-3f);
+}
+
+namespace {
+
+class NavigationLimits : public testing_support::EngineFixture {
+protected:
+    NavigationLimits() {
+        platform::ClassRegistry::global().add<SolidBlock>("SolidBlock");
+        platform::installNavigation(engine());
+        mesh = engine().subsystem<NavigationMesh>();
+    }
+    NavigationMesh* mesh = nullptr;
+};
+
+}  // namespace
+
+// Shapes that would give Recast an empty, huge or unbounded grid: no crash,
+// no mesh, and an error naming the object.
+TEST_F(NavigationLimits, ShapesOutOfBoundsAreRefusedByName) {
+    struct Case {
+        const char* what;
+        const char* objects;
+        const char* named;  // nullptr: nothing to refuse, simply nothing walkable
+    };
+    std::string stacked;
+    for (int i = 0; i < 120; ++i)
+        stacked += std::string(i ? ", " : "") + R"({"name": "Losa", "layer": "PisoAgente", "position": [0, )" +
+                   std::to_string(i * 0.5) + R"(, 0], "components": [{"type": "SolidBlock", "size": [20, 0.1, 20]}]})";
+    const Case cases[] = {
+        {"120 floors of 20 by 20 m stacked", stacked.c_str(), "Losa"},
+        {"a floor 9 cm wide", R"({"name": "Tabla", "layer": "PisoAgente", "components": [{"type": "SolidBlock", "size": [0.09, 0.1, 6]}]})",
+         nullptr},
+        {"a floor 4 cm by 4 cm", R"({"name": "Baldosa", "layer": "PisoAgente", "components": [{"type": "SolidBlock", "size": [0.04, 0.1, 0.04]}]})",
+         nullptr},
+        {"a floor of a kilometre", R"({"name": "Llanura", "layer": "PisoAgente", "components": [{"type": "SolidBlock", "size": [1000, 0.1, 1000]}]})",
+         "Llanura"},
+        {"a scale of 3e8", R"({"name": "Gigante", "layer": "PisoAgente", "scale": 3e8, "components": [{"type": "SolidBlock", "size": [1, 0.1, 1]}]})",
+         "Gigante"},
+        {"an obstacle far away", R"({"name": "Piso", "layer": "PisoAgente", "components": [{"type": "SolidBlock", "size": [6, 0.1, 6]}]},
+          {"name": "Lejos", "layer": "Estatico", "position": [900, 1, 0], "components": [{"type": "SolidBlock"}]})",
+         "Lejos"},
+        {"an obstacle out of range", R"({"name": "Piso", "layer": "PisoAgente", "components": [{"type": "SolidBlock", "size": [6, 0.1, 6]}]},
+          {"name": "Afuera", "children": [{"name": "Bloque", "layer": "Estatico", "position": [0, 0, 2e4], "components": [{"type": "SolidBlock"}]}]})",
+         "Afuera/Bloque"},
+        {"a column 600 m tall", R"({"name": "Piso", "layer": "PisoAgente", "components": [{"type": "SolidBlock", "size": [6, 0.1, 6]}]},
+          {"name": "Columna", "layer": "Estatico", "position": [2, 300, 2], "components": [{"type": "SolidBlock", "size": [0.5, 600, 0.5]}]})",
+         "Columna"},
+    };
+    for (const Case& c : cases) {
+        loadScene(std::string(R"({"objects": [)") + c.objects + "]}");
+        EXPECT_FALSE(mesh->ready()) << c.what;
+        if (c.named) {
+            EXPECT_THAT(mesh->lastError(), testing::HasSubstr(std::string("'") + c.named + "'")) << c.what;
+            EXPECT_TRUE(log().contains(mesh->lastError())) << c.what;
+        } else {
+            EXPECT_EQ(mesh->lastError(), "") << c.what;
+        }
+    }
+    // A scene within bounds builds after them.
+    loadScene(twoRooms);
+    EXPECT_TRUE(mesh->ready());
+    EXPECT_EQ(mesh->lastError(), "");
+}
+
+namespace {
+
+// The two rooms, with the scene's baked mesh written into a folder of the test's own.
+class BakedNavigation : public Navigation {
+protected:
+    BakedNavigation() {
+        static int counter = 0;
+        root = std::filesystem::temp_directory_path() /
+               ("encerrado-bake-" + std::to_string(::getpid()) + "-" + std::to_string(counter++));
+        engine().assets().setRoot(root);
+        bakedFile = root / NavigationMesh::bakedFile("Prueba");
+        std::filesystem::create_directories(bakedFile.parent_path());
+    }
+    ~BakedNavigation() override {
+        std::error_code ec;
+        std::filesystem::remove_all(root, ec);
+    }
+
+    void writeBake(const std::vector<std::uint8_t>& bytes) {
+        std::ofstream out(bakedFile, std::ios::binary);
+        out.write(reinterpret_cast<const char*>(bytes.data()), static_cast<std::streamsize>(bytes.size()));
+    }
+
+    // The corners of paths across the rooms, all in one list.
+    std::vector<vec3> paths() {
+        const vec3 ends[][2] = {{{-3, 0, 0}, {3, 0, -2}}, {{-4, 0, 2.5f}, {4, 0, 2.5f}}, {{-2, 0, -2}, {2, 0, 2}}, {{5, 0, -2.5f}, {-5, 0, -2.5f}}};
+        std::vector<vec3> corners;
+        for (auto& e : ends) {
+            auto path = mesh->findPath(*mesh->nearestPoint(e[0]), *mesh->nearestPoint(e[1]));
+            EXPECT_TRUE(path);
+            if (path) corners.insert(corners.end(), path->corners.begin(), path->corners.end());
+        }
+        return corners;
+    }
+
+    std::filesystem::path root, bakedFile;
+};
+
+}  // namespace
+
+TEST_F(BakedNavigation, AMatchingBakeIsTakenAndGivesTheSamePaths) {
+    ASSERT_TRUE(mesh->ready());
+    EXPECT_FALSE(mesh->fromBake()) << "no baked file yet";
+    const auto built = paths();
+    const auto triangles = mesh->debugTriangles();
+    ASSERT_NE(mesh->bake(), nullptr);
+    writeBake(mesh->bake()->encode());
+
+    ASSERT_TRUE(mesh->build());
+    EXPECT_TRUE(mesh->fromBake());
+    EXPECT_EQ(mesh->debugTriangles(), triangles);
+    EXPECT_EQ(paths(), built);
+    // An agent walks it as before.
+    ASSERT_TRUE(agent->setDestination({3, 0, -2}));
+    stepSeconds(8);
+    EXPECT_LE(agent->remainingDistance(), agent->stoppingDistance);
+
+    mesh->setUseBaked(false);
+    ASSERT_TRUE(mesh->build());
+    EXPECT_FALSE(mesh->fromBake());
+}
+
+TEST_F(BakedNavigation, AStaleOrDamagedBakeFallsBackToBuilding) {
+    ASSERT_TRUE(mesh->ready());
+    const auto built = paths();
+    const std::vector<std::uint8_t> good = mesh->bake()->encode();
+    struct Case {
+        const char* what;
+        std::function<std::vector<std::uint8_t>()> bytes;
+        const char* logged;
+    };
+    const Case cases[] = {
+        {"cut short", [&] { return std::vector<std::uint8_t>(good.begin(), good.begin() + good.size() / 2); }, "size does not match"},
+        {"not a bake", [&] { return std::vector<std::uint8_t>(good.size(), 'x'); }, "not a baked navigation mesh"},
+        {"a vertex index out of range",
+         [&] {
+             std::string error;
+             auto b = platform::NavigationBake::decode(good, error);
+             b->polys[0] = 60000;
+             return b->encode();
+         },
+         "names a missing vertex"},
+        {"baked from other geometry",
+         [&] {
+             std::string error;
+             auto b = platform::NavigationBake::decode(good, error);
+             b->inputHash ^= 1;
+             return b->encode();
+         },
+         "was baked from other geometry"},
+    };
+    for (const Case& c : cases) {
+        writeBake(c.bytes());
+        ASSERT_TRUE(mesh->build()) << c.what;
+        EXPECT_FALSE(mesh->fromBake()) << c.what;
+        EXPECT_EQ(paths(), built) << c.what;
+        EXPECT_TRUE(log().contains(c.logged)) << c.what;
+    }
+    // A wall moved after baking: the good file no longer matches.
+    writeBake(good);
+    find("Muro A")->transform().setPosition({0, 1.25f, -1.0f});
+    ASSERT_TRUE(mesh->build());
+    EXPECT_FALSE(mesh->fromBake());
 }

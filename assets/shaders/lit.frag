@@ -1,6 +1,8 @@
 // Lit surfaces: the albedo (texture times "_Color") under the ambient light
-// and up to eight point and spot lights, a faint highlight, "_EmissionColor"
-// on top, then distance fog. Alpha comes from the albedo (used when the
+// and the few point and spot lights that reach the surface (at most four, the
+// renderer picks them per draw), a faint highlight, "_EmissionColor" on top,
+// then distance fog. A light lights nothing outside its reach box: the walls,
+// floor and ceiling around it. Alpha comes from the albedo (used when the
 // material is transparent).
 in vec3 v_world;
 in vec3 v_normal;
@@ -14,9 +16,11 @@ uniform float _Glossiness;
 uniform vec3 u_cameraPosition;
 uniform vec3 u_ambient;
 uniform int u_lightCount;
-uniform vec4 u_lightPosition[8];   // xyz, range
-uniform vec4 u_lightColor[8];      // colour times intensity, cosine of a spot's full-strength angle
-uniform vec4 u_lightDirection[8];  // xyz, cosine of a spot's edge (-2: no cone)
+uniform vec4 u_lightPosition[4];   // xyz, range
+uniform vec4 u_lightColor[4];      // colour times intensity, cosine of a spot's full-strength angle
+uniform vec4 u_lightDirection[4];  // xyz, cosine of a spot's edge (-2: no cone)
+uniform vec3 u_lightReachMin[4];   // the box the light reaches
+uniform vec3 u_lightReachMax[4];
 uniform vec4 u_fogColor;
 uniform vec4 u_fogParams;          // mode (0 none, 1 linear, 2 exponential), start, end, density
 
@@ -46,6 +50,8 @@ void main() {
         // Bright near the lamp, nothing at its range, with no hard edge.
         float window = clamp(1.0 - r * r * r * r, 0.0, 1.0);
         float attenuation = window * window / (1.0 + 25.0 * r * r);
+        vec3 inside = step(u_lightReachMin[i], v_world) * step(v_world, u_lightReachMax[i]);
+        attenuation *= inside.x * inside.y * inside.z;
         if (u_lightDirection[i].w > -1.5) {
             float c = dot(-l, normalize(u_lightDirection[i].xyz));
             attenuation *= smoothstep(u_lightDirection[i].w, u_lightColor[i].w, c);

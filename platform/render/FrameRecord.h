@@ -33,6 +33,8 @@ struct FrameRecord {
     Ref<Camera> camera;
     std::vector<BlitRecord> blits;
     int renderersDrawn = 0;
+    int drawCalls = 0;     // one per material slot drawn
+    long triangles = 0;
     int lightsUsed = 0;
 };
 

@@ -3,6 +3,7 @@
 #include <filesystem>
 #include <memory>
 #include <string>
+#include <unordered_map>
 #include <vector>
 
 #include <glm/vec2.hpp>
@@ -10,6 +11,7 @@
 #include "platform/core/Image.h"
 #include "platform/core/Subsystem.h"
 #include "platform/render/FrameRecord.h"
+#include "platform/render/LightReach.h"
 #include "platform/render/ShaderLibrary.h"
 
 namespace platform {
@@ -18,6 +20,7 @@ class AssetStore;
 class Camera;
 class FullScreenPass;
 class GlDevice;
+class Light;
 class Material;
 class OverlayDrawer;
 class SceneDrawer;
@@ -74,7 +77,10 @@ public:
 
 private:
     void runPasses(Camera* camera);
-    void gather(Camera& camera, SceneView& view) const;
+    void gather(Camera& camera, SceneView& view);
+    // Where each light with occluders reaches (see LightReach), kept while
+    // the light and the surfaces that stop it stay where they are.
+    void findReaches(SceneView& view, const std::vector<const Light*>& sources);
 
     std::shared_ptr<ShaderLibrary> shaders_;
     std::shared_ptr<MaterialLoading> loading_;
@@ -93,6 +99,21 @@ private:
         bool withInterface;
     };
     std::vector<Pending> screenshots_;
+    struct Reach {
+        vec3 position{0};
+        float range = 0;
+        std::uint32_t layers = 0;
+        std::uint64_t occluders = 0;  // a digest of the boxes that stop it
+        WorldBox box;
+        std::uint64_t frame = 0;
+    };
+    std::unordered_map<const Light*, Reach> reaches_;
+    struct Occluder {
+        WorldBox box;
+        int layer;
+    };
+    std::vector<Occluder> occluders_;
+    std::vector<int> itemLayers_;
 };
 
 }  // namespace platform

@@ -30,7 +30,7 @@ class LightReach {
 public:
     // How far beyond an occluding plane the box reaches, so that the face
     // the light falls on is inside it and the wall's far face is not.
-    static constexpr float margin = 0.05f;
+    static constexpr float margin = 0.1f;
 
     // The box a light at `position` reaches within `range`; with no
     // occluders, the cube around its range.

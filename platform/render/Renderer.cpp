@@ -260,13 +260,11 @@ void Renderer::frameRendered() {
     if (gl_) {
         const Overlay& overlay = engine().overlay();
         const glm::ivec2 windowSize = window_->size();
-        GlTarget& frame = gl_->target(GlDevice::frameTarget);
-        gl_->blit(view_, gl_->image(GlDevice::frameTarget), nullptr, 0);
-        frame.bind();
+        // Straight into the window: a copy of the whole view less a frame.
+        const glm::ivec2 drawable = window_->drawableSize();
+        gl_->present(view_, drawable.x, drawable.y);
         overlayDrawer_->draw(overlay.interface(), static_cast<float>(windowSize.x), static_cast<float>(windowSize.y));
         overlayDrawer_->draw(overlay.top(), static_cast<float>(windowSize.x), static_cast<float>(windowSize.y));
-        const glm::ivec2 drawable = window_->drawableSize();
-        gl_->present(drawable.x, drawable.y);
     }
     auto pending = std::move(screenshots_);
     screenshots_.clear();
@@ -283,8 +281,11 @@ std::shared_ptr<Image> Renderer::readFrame(bool withInterface) const {
         auto image = std::make_shared<Image>(nominalSize_.x, nominalSize_.y, 3);
         return image;
     }
-    const int target = withInterface ? GlDevice::frameTarget : (view_.valid() ? view_.id : GlDevice::viewTarget);
-    return gl_->read(target);
+    if (withInterface) {
+        const glm::ivec2 size = frameSize();
+        return gl_->readWindow(size.x, size.y);
+    }
+    return gl_->read(view_.valid() ? view_.id : GlDevice::viewTarget);
 }
 
 bool Renderer::writeScreenshot(const std::filesystem::path& file, bool withInterface, std::string& error) const {

@@ -52,7 +52,9 @@ public:
     // The last rendered frame as 24-bit RGB at the window's size, rows from
     // the top: with the interface (and anything above it) or the 3D view after
     // its passes alone. Read it at the end of the frame (a routine waiting for
-    // EndOfFrame). Without drawing, a black frame of the nominal size.
+    // EndOfFrame): the frame with the interface is the window's back buffer,
+    // gone once the window shows it. Without drawing, a black frame of the
+    // nominal size.
     std::shared_ptr<Image> readFrame(bool withInterface) const;
     // readFrame written as PNG (through a temporary file and a rename).
     bool writeScreenshot(const std::filesystem::path& file, bool withInterface, std::string& error) const;

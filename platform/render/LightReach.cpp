@@ -11,6 +11,14 @@ constexpr int grid = 5;
 constexpr float spread = 0.45f;
 }  // namespace
 
+WorldBox WorldBox::placed(const glm::mat4& model, vec3 min, vec3 max) {
+    const vec3 centre = (min + max) * 0.5f, half = (max - min) * 0.5f;
+    const vec3 c(model * vec4(centre, 1));
+    vec3 extent(0);
+    for (int column = 0; column < 3; ++column) extent += glm::abs(vec3(model[column])) * half[column];
+    return {c - extent, c + extent};
+}
+
 float LightReach::entry(const WorldBox& box, vec3 origin, vec3 direction, float limit) {
     float near = 0, far = limit;
     for (int a = 0; a < 3; ++a) {

@@ -2,6 +2,8 @@
 
 #include <vector>
 
+#include <glm/mat4x4.hpp>
+
 #include "platform/core/Math.h"
 
 namespace platform {
@@ -16,6 +18,8 @@ struct WorldBox {
     bool contains(vec3 p) const {
         return p.x >= min.x && p.x <= max.x && p.y >= min.y && p.y <= max.y && p.z >= min.z && p.z <= max.z;
     }
+    // The box around an object-space box placed by `model`.
+    static WorldBox placed(const glm::mat4& model, vec3 min, vec3 max);
 };
 
 // Where a lamp's walls, floor and ceiling stop its light: the box from the

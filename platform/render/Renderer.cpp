@@ -55,15 +55,6 @@ void Renderer::advance() {
 }
 
 namespace {
-// The box around a mesh's box once placed in the world.
-WorldBox worldBounds(const glm::mat4& m, const Mesh& mesh) {
-    const vec3 centre = (mesh.boundsMin() + mesh.boundsMax()) * 0.5f, half = (mesh.boundsMax() - mesh.boundsMin()) * 0.5f;
-    const vec3 c(m * vec4(centre, 1));
-    vec3 extent(0);
-    for (int column = 0; column < 3; ++column) extent += glm::abs(vec3(m[column])) * half[column];
-    return {c - extent, c + extent};
-}
-
 std::uint64_t digest(std::uint64_t h, const void* data, size_t size) {
     const auto* bytes = static_cast<const unsigned char*>(data);
     for (size_t i = 0; i < size; ++i) h = (h ^ bytes[i]) * 1099511628211ull;
@@ -105,7 +96,7 @@ void Renderer::gather(Camera& camera, SceneView& view) {
                 const float scale = std::max({glm::length(vec3(item.model[0])), glm::length(vec3(item.model[1])),
                                               glm::length(vec3(item.model[2]))});
                 item.radius = glm::length((hi - lo) * 0.5f) * scale;
-                item.bounds = worldBounds(item.model, *r->mesh());
+                item.bounds = WorldBox::placed(item.model, lo, hi);
                 view.items.push_back(std::move(item));
                 itemLayers_.push_back(o.layer());
             } else if (auto* l = dynamic_cast<Light*>(c.get())) {
@@ -144,7 +135,7 @@ void Renderer::findReaches(SceneView& view, const std::vector<const Light*>& sou
     }
     // The opaque surfaces on those layers, and a digest of where they are.
     occluders_.clear();
-    std::uint64_t placed = 14695981039346656037ull;
+    std::uint64_t where = 14695981039346656037ull;
     if (any)
         for (size_t k = 0; k < view.items.size(); ++k) {
             const int layer = itemLayers_[k];
@@ -155,7 +146,7 @@ void Renderer::findReaches(SceneView& view, const std::vector<const Light*>& sou
             });
             if (!opaque) continue;
             occluders_.push_back({item.bounds, layer});
-            placed = digest(placed, &occluders_.back(), sizeof(Occluder));
+            where = digest(where, &occluders_.back(), sizeof(Occluder));
         }
     std::vector<WorldBox> stopping;
     for (size_t i = 0; i < sources.size(); ++i) {
@@ -166,7 +157,7 @@ void Renderer::findReaches(SceneView& view, const std::vector<const Light*>& sou
         }
         Reach& r = reaches_[sources[i]];
         if (r.frame == 0 || r.position != li.position || r.range != li.range || r.layers != masks[i] ||
-            r.occluders != placed) {
+            r.occluders != where) {
             stopping.clear();
             for (const Occluder& o : occluders_)
                 if (masks[i] & (1u << o.layer)) stopping.push_back(o.box);
@@ -174,7 +165,7 @@ void Renderer::findReaches(SceneView& view, const std::vector<const Light*>& sou
             r.position = li.position;
             r.range = li.range;
             r.layers = masks[i];
-            r.occluders = placed;
+            r.occluders = where;
         }
         r.frame = frame + 1;
         li.reach = r.box;

@@ -95,6 +95,7 @@ void GameStartViewAt1280x720(benchmark::State& state) {
     state.counters["draws"] = frame.drawCalls;
     state.counters["bare_draws"] = bare.drawCalls();
     state.counters["triangles"] = static_cast<double>(frame.triangles);
+    state.counters["lights_per_draw"] = static_cast<double>(frame.lightsGiven) / std::max(frame.drawCalls, 1);
     state.counters["bare_triangles"] = static_cast<double>(bare.triangles());
     state.counters["width"] = size.x;
     state.counters["height"] = size.y;

@@ -35,6 +35,7 @@ struct FrameRecord {
     int renderersDrawn = 0;
     int drawCalls = 0;     // one per material slot drawn
     long triangles = 0;
+    int lightsGiven = 0;   // over all draws: how many lights each was given
     int lightsUsed = 0;
 };
 

@@ -192,6 +192,7 @@ void Renderer::render() {
         frame_.renderersDrawn = sceneDrawer_->draw(view);
         frame_.drawCalls = sceneDrawer_->drawCalls();
         frame_.triangles = sceneDrawer_->triangles();
+        frame_.lightsGiven = sceneDrawer_->lightsGiven();
     } else {
         view_ = {GlDevice::viewTarget, size.x, size.y};
     }

@@ -55,7 +55,7 @@ GlDevice::~GlDevice() {
 }
 
 std::string GlDevice::loadSource(const std::filesystem::path& file, const ShaderEntry& entry, bool vertex,
-                                 std::string& error) {
+                                 int lights, std::string& error) {
     std::ifstream in(file);
     if (!in) {
         error = "its " + std::string(vertex ? "vertex" : "fragment") + " file '" + file.string() + "' cannot be read";
@@ -65,12 +65,23 @@ std::string GlDevice::loadSource(const std::filesystem::path& file, const Shader
     text << in.rdbuf();
     std::string source = versionLine;
     for (auto& d : entry.defines) source += "#define " + d + "\n";
+    if (lights >= 0) source += "#define LIGHTS " + std::to_string(lights) + "\n";
     source += "#line 1\n" + text.str();
     return source;
 }
 
 GlProgram* GlDevice::program(const std::string& name) {
     if (auto it = programs_.find(name); it != programs_.end()) return it->second.get();
+    return build(name, name, -1);
+}
+
+GlProgram* GlDevice::program(const std::string& name, int lights) {
+    const std::string key = name + "#" + std::to_string(lights);
+    if (auto it = programs_.find(key); it != programs_.end()) return it->second.get();
+    return build(key, name, lights);
+}
+
+GlProgram* GlDevice::build(const std::string& key, const std::string& name, int lights) {
     if (failed_.count(name)) return nullptr;
     const ShaderEntry* entry = shaders_->find(name);
     std::string error;
@@ -78,8 +89,8 @@ GlProgram* GlDevice::program(const std::string& name) {
     if (!entry) {
         error = "no shader has that name";
     } else {
-        const std::string vs = loadSource(entry->vertex, *entry, true, error);
-        const std::string fs = error.empty() ? loadSource(entry->fragment, *entry, false, error) : "";
+        const std::string vs = loadSource(entry->vertex, *entry, true, lights, error);
+        const std::string fs = error.empty() ? loadSource(entry->fragment, *entry, false, lights, error) : "";
         if (error.empty()) built = GlProgram::build(name, vs, fs, error);
     }
     if (!built) {
@@ -88,7 +99,7 @@ GlProgram* GlDevice::program(const std::string& name) {
         return nullptr;
     }
     GlProgram* raw = built.get();
-    programs_[name] = std::move(built);
+    programs_[key] = std::move(built);
     return raw;
 }
 

@@ -47,8 +47,11 @@ public:
 
     const ShaderLibrary& shaders() const { return *shaders_; }
     // The program of a named shader; none when it is unknown or does not
-    // build (said once in the log).
+    // build (said once in the log). A surface shader is built once for each
+    // number of lights it is given (0 to `lights`, "#define LIGHTS n"), so
+    // that its loop over them is unrolled.
     GlProgram* program(const std::string& name);
+    GlProgram* program(const std::string& name, int lights);
     GlProgram& builtin(Builtin which);
 
     GLuint texture(const std::shared_ptr<const Image>& image);
@@ -84,7 +87,9 @@ private:
         GlMesh gl;
         unsigned version = 0;
     };
-    std::string loadSource(const std::filesystem::path& file, const ShaderEntry& entry, bool vertex, std::string& error);
+    std::string loadSource(const std::filesystem::path& file, const ShaderEntry& entry, bool vertex, int lights,
+                           std::string& error);
+    GlProgram* build(const std::string& key, const std::string& name, int lights);
     static void upload(GLuint id, const Image& image);
     static void releaseMesh(GlMesh& mesh);
 

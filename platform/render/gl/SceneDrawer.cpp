@@ -67,7 +67,6 @@ SceneDrawer::ProgramState& SceneDrawer::state(const GlProgram& p) {
         s.fogColor = p.location("u_fogColor");
         s.fogParams = p.location("u_fogParams");
         s.time = p.location("_Time");
-        s.lightCount = p.location("u_lightCount");
         s.lightPosition = p.location("u_lightPosition");
         s.lightColor = p.location("u_lightColor");
         s.lightDirection = p.location("u_lightDirection");
@@ -113,25 +112,22 @@ int SceneDrawer::pickLights(const SceneView& view, const WorldBox& bounds, Light
     return n;
 }
 
-void SceneDrawer::setLights(ProgramState& s, const SceneView& view, const SceneView::Item& item) {
-    if (s.lightCount < 0) return;
-    LightPick pick{};
-    const int n = pickLights(view, item.bounds, pick);
+void SceneDrawer::setLights(ProgramState& s, const SceneView& view, const LightPick& pick, int n) {
     // Neighbours often share their lights: then the program holds them already.
-    if (n == s.lights && std::equal(pick.begin(), pick.begin() + n, s.lightIndex.begin())) return;
+    if (n == 0 || (n == s.lights && std::equal(pick.begin(), pick.begin() + n, s.lightIndex.begin()))) return;
     s.lights = n;
     s.lightIndex = pick;
-    glUniform1i(s.lightCount, n);
-    if (n == 0) return;
     vec4 position[maxLightsPerDraw], color[maxLightsPerDraw], direction[maxLightsPerDraw];
     vec3 reachMin[maxLightsPerDraw], reachMax[maxLightsPerDraw];
     for (int k = 0; k < n; ++k) {
         const auto& l = view.lights[static_cast<size_t>(pick[static_cast<size_t>(k)])];
-        position[k] = vec4(l.position, std::max(l.range, 1e-3f));
-        // w of the direction: the cosine of the cone's edge, -2 for no cone;
-        // w of the colour: the cosine where a spot reaches full strength.
-        direction[k] = vec4(l.direction, l.spot ? l.cosOuter : -2.0f);
-        color[k] = vec4(l.color, l.spot ? std::max(l.cosInner, l.cosOuter + 1e-3f) : 1.0f);
+        const float range = std::max(l.range, 1e-3f);
+        position[k] = vec4(l.position, 1.0f / (range * range));
+        // w of the direction: the cosine of the cone's edge; w of the colour:
+        // the cosine where a spot reaches full strength. A point light's
+        // edges lie below any cosine, so all of it passes.
+        direction[k] = vec4(glm::normalize(l.direction), l.spot ? l.cosOuter : -2.0f);
+        color[k] = vec4(l.color, l.spot ? std::max(l.cosInner, l.cosOuter + 1e-3f) : -1.5f);
         reachMin[k] = l.reach.min;
         reachMax[k] = l.reach.max;
     }
@@ -149,9 +145,18 @@ void SceneDrawer::drawSurface(const SceneView& view, const Draw& d) {
     const Material* material = (*item.materials)[static_cast<size_t>(d.slot)].get();
     GlProgram* program = nullptr;
     const ShaderEntry* entry = nullptr;
+    LightPick pick{};
+    int lights = 0;
     if (!material->isPlaceholder()) {
         entry = device_.shaders().find(material->shader());
-        if (entry && entry->kind == ShaderKind::Surface) program = device_.program(material->shader());
+        if (entry && entry->kind == ShaderKind::Surface) {
+            lights = pickLights(view, item.bounds, pick);
+            auto [it, fresh] = variants_.try_emplace(entry);
+            if (fresh) it->second.fill(nullptr);
+            GlProgram*& variant = it->second[static_cast<size_t>(lights)];
+            if (!variant) variant = device_.program(material->shader(), lights);
+            program = variant;
+        }
     }
     if (!program) {
         program = &device_.builtin(GlDevice::Builtin::Placeholder);
@@ -170,7 +175,7 @@ void SceneDrawer::drawSurface(const SceneView& view, const Draw& d) {
     }
     if (s.model >= 0) glUniformMatrix4fv(s.model, 1, GL_FALSE, glm::value_ptr(item.model));
     if (s.normalMatrix >= 0) glUniformMatrix3fv(s.normalMatrix, 1, GL_FALSE, glm::value_ptr(item.normalMatrix));
-    setLights(s, view, item);
+    setLights(s, view, pick, lights);
     // The previous draw's material, unchanged, is still in the program and its textures still bound.
     if (material && (material != boundMaterial_ || material->version() != boundMaterialVersion_)) {
         device_.applyMaterial(*program, material, entry);
@@ -186,6 +191,7 @@ void SceneDrawer::drawSurface(const SceneView& view, const Draw& d) {
                    reinterpret_cast<void*>(static_cast<std::uintptr_t>(first) * sizeof(std::uint32_t)));
     ++drawCalls_;
     triangles_ += count / 3;
+    lightsGiven_ += lights;
 }
 
 int SceneDrawer::draw(const SceneView& view) {
@@ -207,6 +213,7 @@ int SceneDrawer::draw(const SceneView& view) {
     frontFace_ = 0;
     drawCalls_ = 0;
     triangles_ = 0;
+    lightsGiven_ = 0;
 
     const auto planes = frustumPlanes(view.projection * view.view);
     opaque_.clear();

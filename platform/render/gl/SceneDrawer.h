@@ -33,9 +33,11 @@ public:
 
     // Returns how many renderers were drawn (inside the view).
     int draw(const SceneView& view);
-    // Of the last draw: material slots drawn and their triangles.
+    // Of the last draw: material slots drawn, their triangles and the lights
+    // they were given, all told.
     int drawCalls() const { return drawCalls_; }
     long triangles() const { return triangles_; }
+    int lightsGiven() const { return lightsGiven_; }
 
     // The lights of `view` (indices) that reach `bounds`, the strongest
     // there first; returns how many.
@@ -52,20 +54,22 @@ private:
         unsigned frame = 0;  // the frame its per-frame values were set in
         GLint model = -1, normalMatrix = -1, viewProjection = -1, cameraPosition = -1, ambient = -1, fogColor = -1,
               fogParams = -1, time = -1;
-        GLint lightCount = -1, lightPosition = -1, lightColor = -1, lightDirection = -1, reachMin = -1, reachMax = -1;
+        GLint lightPosition = -1, lightColor = -1, lightDirection = -1, reachMin = -1, reachMax = -1;
         int lights = -1;  // how many lights it holds now; -1 before any
         LightPick lightIndex{};
     };
     ProgramState& state(const GlProgram& program);
     void drawSurface(const SceneView& view, const Draw& d);
     void setFrameUniforms(const ProgramState& s, const SceneView& view);
-    void setLights(ProgramState& s, const SceneView& view, const SceneView::Item& item);
+    void setLights(ProgramState& s, const SceneView& view, const LightPick& pick, int n);
     void drawParticles(const SceneView& view);
 
     GlDevice& device_;
     GLuint particleVao_ = 0, particleVbo_ = 0;
     std::vector<float> particleVertices_;
     std::unordered_map<const GlProgram*, ProgramState> programs_;
+    // A surface shader's programs by number of lights, found once.
+    std::unordered_map<const ShaderEntry*, std::array<GlProgram*, maxLightsPerDraw + 1>> variants_;
     std::vector<Draw> opaque_, blended_;
     unsigned frame_ = 0;
     // What the last draw left bound, to skip setting it again.
@@ -76,6 +80,7 @@ private:
     GLenum frontFace_ = 0;
     int drawCalls_ = 0;
     long triangles_ = 0;
+    int lightsGiven_ = 0;
 };
 
 }  // namespace platform

@@ -27,6 +27,9 @@ bool outside(const std::array<vec4, 6>& planes, const vec3& centre, float radius
     return false;
 }
 
+// How far a box must reach into a light's reach box to be lit by it.
+constexpr float grazing = 0.05f;
+
 // The shader's fall-off with distance over range: bright near the lamp,
 // nothing at its range.
 float falloff(float r) {
@@ -95,7 +98,11 @@ int SceneDrawer::pickLights(const SceneView& view, const WorldBox& bounds, Light
         const auto& l = view.lights[static_cast<size_t>(i)];
         // The part of the surface's box the light may reach, and its point nearest the light.
         const WorldBox meet{glm::max(bounds.min, l.reach.min), glm::min(bounds.max, l.reach.max)};
-        if (meet.min.x > meet.max.x || meet.min.y > meet.max.y || meet.min.z > meet.max.z) continue;
+        // A box that only grazes the reach (a floor on the ceiling below, a
+        // floor's edge under a neighbour's wall) gets nothing from it; a
+        // small one inside it does.
+        const vec3 enough = glm::min(bounds.max - bounds.min, vec3(grazing)) - vec3(1e-4f);
+        if (glm::any(glm::lessThan(meet.max - meet.min, enough))) continue;
         const float r = glm::distance(glm::clamp(l.position, meet.min, meet.max), l.position) / std::max(l.range, 1e-3f);
         if (r >= 1) continue;
         const float s = falloff(r) * (l.color.r + l.color.g + l.color.b);

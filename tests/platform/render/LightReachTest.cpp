@@ -98,9 +98,14 @@ TEST(LightPick, GivesADrawTheStrongestLightsThatReachIt) {
     light({0, 3, 0}, 1, everywhere);                                 // 4: between
     light({0, 2.5f, 0}, 0.2f, everywhere);                           // 5: near but faint
     light({4.4f, 1, 0}, 1, everywhere);                              // 6: at the edge of its range
+    light({0, -1, 0}, 1, box({-3, -3, -3}, {3, 0, 3}));              // 7: its box only touches the draw's
+    light({0.2f, 2, 0}, 1, box({-3, -3, -3}, {-0.48f, 3, 3}));       // 8: and here grazes its side
     SceneDrawer::LightPick pick{};
     ASSERT_EQ(SceneDrawer::pickLights(view, draw, pick), 4);
     EXPECT_EQ(pick, (SceneDrawer::LightPick{0, 4, 3, 5}));
+    // A small thing inside a reach box is lit, however thin.
+    ASSERT_EQ(SceneDrawer::pickLights(view, box({0.1f, 0.5f, 0.1f}, {0.12f, 0.51f, 0.12f}), pick), 4);
+    EXPECT_EQ(pick[0], 0);
 
     view.lights.resize(3);
     ASSERT_EQ(SceneDrawer::pickLights(view, draw, pick), 1);

@@ -152,12 +152,10 @@ void SceneDrawer::drawSurface(const SceneView& view, const Draw& d) {
     const Material* material = (*item.materials)[static_cast<size_t>(d.slot)].get();
     GlProgram* program = nullptr;
     const ShaderEntry* entry = nullptr;
-    LightPick pick{};
-    int lights = 0;
+    const int lights = d.lights;
     if (!material->isPlaceholder()) {
         entry = device_.shaders().find(material->shader());
         if (entry && entry->kind == ShaderKind::Surface) {
-            lights = pickLights(view, item.bounds, pick);
             auto [it, fresh] = variants_.try_emplace(entry);
             if (fresh) it->second.fill(nullptr);
             GlProgram*& variant = it->second[static_cast<size_t>(lights)];
@@ -182,7 +180,7 @@ void SceneDrawer::drawSurface(const SceneView& view, const Draw& d) {
     }
     if (s.model >= 0) glUniformMatrix4fv(s.model, 1, GL_FALSE, glm::value_ptr(item.model));
     if (s.normalMatrix >= 0) glUniformMatrix3fv(s.normalMatrix, 1, GL_FALSE, glm::value_ptr(item.normalMatrix));
-    setLights(s, view, pick, lights);
+    setLights(s, view, d.pick, lights);
     // The previous draw's material, unchanged, is still in the program and its textures still bound.
     if (material && (material != boundMaterial_ || material->version() != boundMaterialVersion_)) {
         device_.applyMaterial(*program, material, entry);
@@ -230,11 +228,13 @@ int SceneDrawer::draw(const SceneView& view) {
         if (outside(planes, item.centre, item.radius)) continue;
         ++drawn;
         const float depth = -(view.view * vec4(item.centre, 1)).z;
+        LightPick pick{};
+        const int lights = pickLights(view, item.bounds, pick);
         for (int slot = 0; slot < static_cast<int>(item.materials->size()); ++slot) {
             const Material* m = (*item.materials)[static_cast<size_t>(slot)].get();
             if (!m) continue;
             (m->blend() == BlendMode::Transparent && !m->isPlaceholder() ? blended_ : opaque_)
-                .push_back({&item, slot, depth});
+                .push_back({&item, slot, depth, lights, pick});
         }
     }
     // Fewer program switches; near first spares shading hidden pixels.

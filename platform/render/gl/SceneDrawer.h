@@ -48,6 +48,8 @@ private:
         const SceneView::Item* item;
         int slot;
         float depth;
+        int lights;  // how many it is given, the first of `pick`
+        LightPick pick;
     };
     // Where a program keeps the values this drawer sets, found once.
     struct ProgramState {

@@ -1,7 +1,14 @@
 // Lit surfaces: the albedo (texture times "_Color") under the ambient light
-// and up to eight point and spot lights, a faint highlight, "_EmissionColor"
-// on top, then distance fog. Alpha comes from the albedo (used when the
+// and the few point and spot lights that reach the surface (at most four, the
+// renderer picks them per draw, strongest first), a faint highlight from the
+// strongest, "_EmissionColor" on top,
+// then distance fog. A light lights nothing outside its reach box: the walls,
+// floor and ceiling around it. Alpha comes from the albedo (used when the
 // material is transparent).
+#ifndef LIGHTS
+#define LIGHTS 0
+#endif
+
 in vec3 v_world;
 in vec3 v_normal;
 in vec2 v_uv;
@@ -13,10 +20,11 @@ uniform float _Glossiness;
 
 uniform vec3 u_cameraPosition;
 uniform vec3 u_ambient;
-uniform int u_lightCount;
-uniform vec4 u_lightPosition[8];   // xyz, range
-uniform vec4 u_lightColor[8];      // colour times intensity, cosine of a spot's full-strength angle
-uniform vec4 u_lightDirection[8];  // xyz, cosine of a spot's edge (-2: no cone)
+uniform vec4 u_lightPosition[4];   // xyz, one over the range squared
+uniform vec4 u_lightColor[4];      // colour times intensity, cosine of a spot's full-strength angle
+uniform vec4 u_lightDirection[4];  // unit xyz, cosine of a spot's edge (-2: no cone)
+uniform vec3 u_lightReachMin[4];   // the box the light reaches
+uniform vec3 u_lightReachMax[4];
 uniform vec4 u_fogColor;
 uniform vec4 u_fogParams;          // mode (0 none, 1 linear, 2 exponential), start, end, density
 
@@ -38,23 +46,26 @@ void main() {
     vec3 diffuse = u_ambient;
     vec3 specular = vec3(0.0);
     float shininess = mix(8.0, 96.0, clamp(_Glossiness, 0.0, 1.0));
-    for (int i = 0; i < u_lightCount; ++i) {
+    // The renderer builds this shader for each number of lights it gives a draw.
+    for (int i = 0; i < LIGHTS; ++i) {
         vec3 toLight = u_lightPosition[i].xyz - v_world;
-        float d = length(toLight);
-        vec3 l = toLight / max(d, 1e-4);
-        float r = d / u_lightPosition[i].w;
-        // Bright near the lamp, nothing at its range, with no hard edge.
-        float window = clamp(1.0 - r * r * r * r, 0.0, 1.0);
-        float attenuation = window * window / (1.0 + 25.0 * r * r);
-        if (u_lightDirection[i].w > -1.5) {
-            float c = dot(-l, normalize(u_lightDirection[i].xyz));
-            attenuation *= smoothstep(u_lightDirection[i].w, u_lightColor[i].w, c);
-        }
+        float d2 = dot(toLight, toLight);
+        vec3 l = toLight * inversesqrt(max(d2, 1e-8));
+        // r is the distance over the range: bright near the lamp, nothing at
+        // its range, with no hard edge; nothing outside the reach box.
+        float r2 = d2 * u_lightPosition[i].w;
+        float window = clamp(1.0 - r2 * r2, 0.0, 1.0);
+        vec3 inside = step(u_lightReachMin[i], v_world) * step(v_world, u_lightReachMax[i]);
+        float attenuation = window * window / (1.0 + 25.0 * r2) * inside.x * inside.y * inside.z;
+        // A spot's cone; a point light's "cone" (edges below -1) lets all through.
+        attenuation *= smoothstep(u_lightDirection[i].w, u_lightColor[i].w, dot(-l, u_lightDirection[i].xyz));
         float ndl = max(dot(n, l), 0.0);
         diffuse += u_lightColor[i].rgb * ndl * attenuation;
-        if (ndl > 0.0) {
-            vec3 h = normalize(l + v);
-            specular += u_lightColor[i].rgb * pow(max(dot(n, h), 0.0), shininess) * _Glossiness * attenuation;
+        // The highlight, from the strongest light only: Schlick's stand-in
+        // for pow(x, shininess), far cheaper.
+        if (i == 0) {
+            float x = max(dot(n, normalize(l + v)), 0.0) * step(1e-6, ndl);
+            specular = u_lightColor[0].rgb * (x / (shininess - shininess * x + x)) * _Glossiness * attenuation;
         }
     }
     vec3 color = albedo.rgb * diffuse + specular + _EmissionColor.rgb;

@@ -33,6 +33,9 @@ struct FrameRecord {
     Ref<Camera> camera;
     std::vector<BlitRecord> blits;
     int renderersDrawn = 0;
+    int drawCalls = 0;     // one per material slot drawn
+    long triangles = 0;
+    int lightsGiven = 0;   // over all draws: how many lights each was given
     int lightsUsed = 0;
 };
 

@@ -8,7 +8,8 @@ void Light::declare(ClassBuilder<Light>& c) {
         .field("color", &Light::color)
         .field("intensity", &Light::intensity)
         .field("range", &Light::range)
-        .field("spotAngle", &Light::spotAngle);
+        .field("spotAngle", &Light::spotAngle)
+        .field("occluders", &Light::occluders);
 }
 
 }  // namespace platform

@@ -1,5 +1,8 @@
 #pragma once
 
+#include <string>
+#include <vector>
+
 #include "platform/core/Color.h"
 #include "platform/core/ComponentClass.h"
 
@@ -13,8 +16,13 @@ enum class LightKind { Point, Spot, Ambient };
 // `spotAngle` degrees (the full opening); an ambient light lights every
 // surface evenly wherever it sits.
 //
+// A point or spot light with `occluders` (layer names) is stopped by the
+// opaque surfaces drawn on those layers, the walls and floors of a house:
+// it lights only what lies within the box they enclose around it (see
+// LightReach), worked out where the light stands and again when it moves.
+//
 // Scene data: "kind" ("Point", "Spot", "Ambient"), "color", "intensity",
-// "range", "spotAngle".
+// "range", "spotAngle", "occluders".
 class Light : public Component {
 public:
     static void declare(ClassBuilder<Light>& c);
@@ -24,6 +32,7 @@ public:
     float intensity = 1;
     float range = 10;
     float spotAngle = 30;
+    std::vector<std::string> occluders;
 };
 
 }  // namespace platform

@@ -9,6 +9,7 @@
 #include "platform/render/Fog.h"
 #include "platform/render/FullScreenPass.h"
 #include "platform/render/Light.h"
+#include "platform/render/Mesh.h"
 #include "platform/render/MeshRenderer.h"
 #include "platform/render/ParticleEmitter.h"
 #include "platform/render/gl/GlDevice.h"
@@ -53,7 +54,15 @@ void Renderer::advance() {
         if (e->enabled()) e->simulate(dt);
 }
 
-void Renderer::gather(Camera& camera, SceneView& view) const {
+namespace {
+std::uint64_t digest(std::uint64_t h, const void* data, size_t size) {
+    const auto* bytes = static_cast<const unsigned char*>(data);
+    for (size_t i = 0; i < size; ++i) h = (h ^ bytes[i]) * 1099511628211ull;
+    return h;
+}
+}  // namespace
+
+void Renderer::gather(Camera& camera, SceneView& view) {
     const glm::ivec2 size = frameSize();
     view.view = camera.viewMatrix();
     view.projection = camera.projectionMatrix(static_cast<float>(size.x) / static_cast<float>(std::max(size.y, 1)));
@@ -70,6 +79,8 @@ void Renderer::gather(Camera& camera, SceneView& view) const {
         view.fogEnd = std::max(fog->end, fog->start + 1e-3f);
         view.fogDensity = fog->density;
     }
+    std::vector<const Light*> sources;
+    itemLayers_.clear();
     engine().forEachObject([&](SceneObject& o) {
         for (auto& c : o.components()) {
             if (c->isDestroyed() || !c->enabled()) continue;
@@ -79,13 +90,15 @@ void Renderer::gather(Camera& camera, SceneView& view) const {
                 item.model = o.transform().localToWorld();
                 item.normalMatrix = glm::transpose(glm::inverse(glm::mat3(item.model)));
                 item.mesh = r->mesh();
-                item.materials = r->materials();
+                item.materials = &r->materials();
                 const vec3 lo = r->mesh()->boundsMin(), hi = r->mesh()->boundsMax();
                 item.centre = vec3(item.model * vec4((lo + hi) * 0.5f, 1));
                 const float scale = std::max({glm::length(vec3(item.model[0])), glm::length(vec3(item.model[1])),
                                               glm::length(vec3(item.model[2]))});
                 item.radius = glm::length((hi - lo) * 0.5f) * scale;
+                item.bounds = WorldBox::placed(item.model, lo, hi);
                 view.items.push_back(std::move(item));
+                itemLayers_.push_back(o.layer());
             } else if (auto* l = dynamic_cast<Light*>(c.get())) {
                 const vec3 energy = vec3(l->color.r, l->color.g, l->color.b) * std::max(l->intensity, 0.0f);
                 if (l->kind == LightKind::Ambient) {
@@ -102,11 +115,63 @@ void Renderer::gather(Camera& camera, SceneView& view) const {
                 li.cosOuter = std::cos(half);
                 li.cosInner = std::cos(half * 0.8f);
                 view.lights.push_back(li);
+                sources.push_back(l);
             } else if (auto* e = dynamic_cast<ParticleEmitter*>(c.get())) {
                 view.emitters.push_back(e);
             }
         }
     });
+    findReaches(view, sources);
+}
+
+void Renderer::findReaches(SceneView& view, const std::vector<const Light*>& sources) {
+    const std::uint64_t frame = engine().time().frameCount();
+    std::vector<std::uint32_t> masks(sources.size(), 0);
+    std::uint32_t any = 0;
+    for (size_t i = 0; i < sources.size(); ++i) {
+        for (const std::string& name : sources[i]->occluders)
+            if (const int layer = engine().project().layer(name); layer >= 0 && layer < 32) masks[i] |= 1u << layer;
+        any |= masks[i];
+    }
+    // The opaque surfaces on those layers, and a digest of where they are.
+    occluders_.clear();
+    std::uint64_t where = 14695981039346656037ull;
+    if (any)
+        for (size_t k = 0; k < view.items.size(); ++k) {
+            const int layer = itemLayers_[k];
+            if (layer < 0 || layer >= 32 || !(any & (1u << layer))) continue;
+            const auto& item = view.items[k];
+            const bool opaque = std::all_of(item.materials->begin(), item.materials->end(), [](const auto& m) {
+                return m && (m->blend() == BlendMode::Opaque || m->isPlaceholder());
+            });
+            if (!opaque) continue;
+            occluders_.push_back({item.bounds, layer});
+            where = digest(where, &occluders_.back(), sizeof(Occluder));
+        }
+    std::vector<WorldBox> stopping;
+    for (size_t i = 0; i < sources.size(); ++i) {
+        SceneView::LightItem& li = view.lights[i];
+        if (!masks[i]) {
+            li.reach = {li.position - vec3(li.range), li.position + vec3(li.range)};
+            continue;
+        }
+        Reach& r = reaches_[sources[i]];
+        if (r.frame == 0 || r.position != li.position || r.range != li.range || r.layers != masks[i] ||
+            r.occluders != where) {
+            stopping.clear();
+            for (const Occluder& o : occluders_)
+                if (masks[i] & (1u << o.layer)) stopping.push_back(o.box);
+            r.box = LightReach::compute(li.position, li.range, stopping);
+            r.position = li.position;
+            r.range = li.range;
+            r.layers = masks[i];
+            r.occluders = where;
+        }
+        r.frame = frame + 1;
+        li.reach = r.box;
+    }
+    // Forget the lights that are gone or switched off.
+    std::erase_if(reaches_, [&](const auto& entry) { return entry.second.frame != frame + 1; });
 }
 
 void Renderer::render() {
@@ -125,6 +190,9 @@ void Renderer::render() {
         }
         // Without a camera the view is plain black.
         frame_.renderersDrawn = sceneDrawer_->draw(view);
+        frame_.drawCalls = sceneDrawer_->drawCalls();
+        frame_.triangles = sceneDrawer_->triangles();
+        frame_.lightsGiven = sceneDrawer_->lightsGiven();
     } else {
         view_ = {GlDevice::viewTarget, size.x, size.y};
     }
@@ -184,13 +252,11 @@ void Renderer::frameRendered() {
     if (gl_) {
         const Overlay& overlay = engine().overlay();
         const glm::ivec2 windowSize = window_->size();
-        GlTarget& frame = gl_->target(GlDevice::frameTarget);
-        gl_->blit(view_, gl_->image(GlDevice::frameTarget), nullptr, 0);
-        frame.bind();
+        // Straight into the window: a copy of the whole view less a frame.
+        const glm::ivec2 drawable = window_->drawableSize();
+        gl_->present(view_, drawable.x, drawable.y);
         overlayDrawer_->draw(overlay.interface(), static_cast<float>(windowSize.x), static_cast<float>(windowSize.y));
         overlayDrawer_->draw(overlay.top(), static_cast<float>(windowSize.x), static_cast<float>(windowSize.y));
-        const glm::ivec2 drawable = window_->drawableSize();
-        gl_->present(drawable.x, drawable.y);
     }
     auto pending = std::move(screenshots_);
     screenshots_.clear();
@@ -207,8 +273,11 @@ std::shared_ptr<Image> Renderer::readFrame(bool withInterface) const {
         auto image = std::make_shared<Image>(nominalSize_.x, nominalSize_.y, 3);
         return image;
     }
-    const int target = withInterface ? GlDevice::frameTarget : (view_.valid() ? view_.id : GlDevice::viewTarget);
-    return gl_->read(target);
+    if (withInterface) {
+        const glm::ivec2 size = frameSize();
+        return gl_->readWindow(size.x, size.y);
+    }
+    return gl_->read(view_.valid() ? view_.id : GlDevice::viewTarget);
 }
 
 bool Renderer::writeScreenshot(const std::filesystem::path& file, bool withInterface, std::string& error) const {

@@ -3,6 +3,7 @@
 #include <filesystem>
 #include <memory>
 #include <string>
+#include <unordered_map>
 #include <vector>
 
 #include <glm/vec2.hpp>
@@ -10,6 +11,7 @@
 #include "platform/core/Image.h"
 #include "platform/core/Subsystem.h"
 #include "platform/render/FrameRecord.h"
+#include "platform/render/LightReach.h"
 #include "platform/render/ShaderLibrary.h"
 
 namespace platform {
@@ -18,6 +20,7 @@ class AssetStore;
 class Camera;
 class FullScreenPass;
 class GlDevice;
+class Light;
 class Material;
 class OverlayDrawer;
 class SceneDrawer;
@@ -49,7 +52,9 @@ public:
     // The last rendered frame as 24-bit RGB at the window's size, rows from
     // the top: with the interface (and anything above it) or the 3D view after
     // its passes alone. Read it at the end of the frame (a routine waiting for
-    // EndOfFrame). Without drawing, a black frame of the nominal size.
+    // EndOfFrame): the frame with the interface is the window's back buffer,
+    // gone once the window shows it. Without drawing, a black frame of the
+    // nominal size.
     std::shared_ptr<Image> readFrame(bool withInterface) const;
     // readFrame written as PNG (through a temporary file and a rename).
     bool writeScreenshot(const std::filesystem::path& file, bool withInterface, std::string& error) const;
@@ -74,7 +79,10 @@ public:
 
 private:
     void runPasses(Camera* camera);
-    void gather(Camera& camera, SceneView& view) const;
+    void gather(Camera& camera, SceneView& view);
+    // Where each light with occluders reaches (see LightReach), kept while
+    // the light and the surfaces that stop it stay where they are.
+    void findReaches(SceneView& view, const std::vector<const Light*>& sources);
 
     std::shared_ptr<ShaderLibrary> shaders_;
     std::shared_ptr<MaterialLoading> loading_;
@@ -93,6 +101,21 @@ private:
         bool withInterface;
     };
     std::vector<Pending> screenshots_;
+    struct Reach {
+        vec3 position{0};
+        float range = 0;
+        std::uint32_t layers = 0;
+        std::uint64_t occluders = 0;  // a digest of the boxes that stop it
+        WorldBox box;
+        std::uint64_t frame = 0;
+    };
+    std::unordered_map<const Light*, Reach> reaches_;
+    struct Occluder {
+        WorldBox box;
+        int layer;
+    };
+    std::vector<Occluder> occluders_;
+    std::vector<int> itemLayers_;
 };
 
 }  // namespace platform

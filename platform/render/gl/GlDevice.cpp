@@ -1,5 +1,6 @@
 #include "platform/render/gl/GlDevice.h"
 
+#include <algorithm>
 #include <fstream>
 #include <sstream>
 
@@ -34,7 +35,6 @@ GlDevice::GlDevice(std::shared_ptr<const ShaderLibrary> shaders) : shaders_(std:
     targets_[viewTarget] = std::make_unique<GlTarget>(true);
     targets_[passTargetA] = std::make_unique<GlTarget>(false);
     targets_[passTargetB] = std::make_unique<GlTarget>(false);
-    targets_[frameTarget] = std::make_unique<GlTarget>(false);
     glGenVertexArrays(1, &emptyVao_);
     const std::pair<const char*, std::uint8_t> named[] = {{"white", 255}, {"black", 0}, {"grey", 128}};
     for (auto& [name, v] : named) {
@@ -55,7 +55,7 @@ GlDevice::~GlDevice() {
 }
 
 std::string GlDevice::loadSource(const std::filesystem::path& file, const ShaderEntry& entry, bool vertex,
-                                 std::string& error) {
+                                 int lights, std::string& error) {
     std::ifstream in(file);
     if (!in) {
         error = "its " + std::string(vertex ? "vertex" : "fragment") + " file '" + file.string() + "' cannot be read";
@@ -65,12 +65,23 @@ std::string GlDevice::loadSource(const std::filesystem::path& file, const Shader
     text << in.rdbuf();
     std::string source = versionLine;
     for (auto& d : entry.defines) source += "#define " + d + "\n";
+    if (lights >= 0) source += "#define LIGHTS " + std::to_string(lights) + "\n";
     source += "#line 1\n" + text.str();
     return source;
 }
 
 GlProgram* GlDevice::program(const std::string& name) {
     if (auto it = programs_.find(name); it != programs_.end()) return it->second.get();
+    return build(name, name, -1);
+}
+
+GlProgram* GlDevice::program(const std::string& name, int lights) {
+    const std::string key = name + "#" + std::to_string(lights);
+    if (auto it = programs_.find(key); it != programs_.end()) return it->second.get();
+    return build(key, name, lights);
+}
+
+GlProgram* GlDevice::build(const std::string& key, const std::string& name, int lights) {
     if (failed_.count(name)) return nullptr;
     const ShaderEntry* entry = shaders_->find(name);
     std::string error;
@@ -78,8 +89,8 @@ GlProgram* GlDevice::program(const std::string& name) {
     if (!entry) {
         error = "no shader has that name";
     } else {
-        const std::string vs = loadSource(entry->vertex, *entry, true, error);
-        const std::string fs = error.empty() ? loadSource(entry->fragment, *entry, false, error) : "";
+        const std::string vs = loadSource(entry->vertex, *entry, true, lights, error);
+        const std::string fs = error.empty() ? loadSource(entry->fragment, *entry, false, lights, error) : "";
         if (error.empty()) built = GlProgram::build(name, vs, fs, error);
     }
     if (!built) {
@@ -88,7 +99,7 @@ GlProgram* GlDevice::program(const std::string& name) {
         return nullptr;
     }
     GlProgram* raw = built.get();
-    programs_[name] = std::move(built);
+    programs_[key] = std::move(built);
     return raw;
 }
 
@@ -280,28 +291,42 @@ void GlDevice::blit(const RenderImage& source, const RenderImage& destination, c
     glUseProgram(0);
 }
 
+namespace {
+// GL's rows go from the bottom; ours from the top.
+std::shared_ptr<Image> readBound(int width, int height) {
+    auto image = std::make_shared<Image>(width, height, 3);
+    std::vector<std::uint8_t> rows(image->pixels().size());
+    glPixelStorei(GL_PACK_ALIGNMENT, 1);
+    glReadPixels(0, 0, width, height, GL_RGB, GL_UNSIGNED_BYTE, rows.data());
+    const size_t stride = static_cast<size_t>(width) * 3;
+    for (int y = 0; y < height; ++y)
+        std::copy_n(rows.begin() + static_cast<std::ptrdiff_t>(static_cast<size_t>(height - 1 - y) * stride), stride,
+                    image->pixels().begin() + static_cast<std::ptrdiff_t>(static_cast<size_t>(y) * stride));
+    return image;
+}
+}  // namespace
+
 std::shared_ptr<Image> GlDevice::read(int targetId) {
     const GlTarget& t = target(targetId);
-    auto image = std::make_shared<Image>(t.width(), t.height(), 3);
-    std::vector<std::uint8_t> rows(image->pixels().size());
     glBindFramebuffer(GL_READ_FRAMEBUFFER, t.framebuffer());
-    glPixelStorei(GL_PACK_ALIGNMENT, 1);
-    glReadPixels(0, 0, t.width(), t.height(), GL_RGB, GL_UNSIGNED_BYTE, rows.data());
+    auto image = readBound(t.width(), t.height());
     glBindFramebuffer(GL_READ_FRAMEBUFFER, 0);
-    // GL's rows go from the bottom; ours from the top.
-    const size_t stride = static_cast<size_t>(t.width()) * 3;
-    for (int y = 0; y < t.height(); ++y)
-        std::copy_n(rows.begin() + static_cast<std::ptrdiff_t>(static_cast<size_t>(t.height() - 1 - y) * stride),
-                    stride, image->pixels().begin() + static_cast<std::ptrdiff_t>(static_cast<size_t>(y) * stride));
     return image;
 }
 
-void GlDevice::present(int width, int height) {
-    const GlTarget& t = target(frameTarget);
+std::shared_ptr<Image> GlDevice::readWindow(int width, int height) {
+    glBindFramebuffer(GL_READ_FRAMEBUFFER, 0);
+    glReadBuffer(GL_BACK);
+    return readBound(std::max(width, 1), std::max(height, 1));
+}
+
+void GlDevice::present(const RenderImage& image, int width, int height) {
+    const GlTarget& t = target(image.valid() ? image.id : viewTarget);
     glBindFramebuffer(GL_READ_FRAMEBUFFER, t.framebuffer());
     glBindFramebuffer(GL_DRAW_FRAMEBUFFER, 0);
     glBlitFramebuffer(0, 0, t.width(), t.height(), 0, 0, width, height, GL_COLOR_BUFFER_BIT, GL_NEAREST);
     glBindFramebuffer(GL_FRAMEBUFFER, 0);
+    glViewport(0, 0, width, height);
 }
 
 }  // namespace platform

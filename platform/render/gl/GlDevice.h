@@ -26,13 +26,13 @@ class Mesh;
 // The GL side of the renderer, made while the window's context is current:
 // compiled shaders by name, textures and meshes uploaded from their CPU
 // copies (and again when those change), and the off-screen images of a
-// frame: the 3D view, two for passes and the finished frame.
+// frame: the 3D view and two for passes. The finished frame (the view with
+// the interface over it) is drawn straight into the window's back buffer.
 class GlDevice {
 public:
     static constexpr int viewTarget = 0;
     static constexpr int passTargetA = 1;
     static constexpr int passTargetB = 2;
-    static constexpr int frameTarget = 3;
 
     struct GlMesh {
         GLuint vao = 0, vbo = 0, ebo = 0;
@@ -47,8 +47,11 @@ public:
 
     const ShaderLibrary& shaders() const { return *shaders_; }
     // The program of a named shader; none when it is unknown or does not
-    // build (said once in the log).
+    // build (said once in the log). A surface shader is built once for each
+    // number of lights it is given (0 to `lights`, "#define LIGHTS n"), so
+    // that its loop over them is unrolled.
     GlProgram* program(const std::string& name);
+    GlProgram* program(const std::string& name, int lights);
     GlProgram& builtin(Builtin which);
 
     GLuint texture(const std::shared_ptr<const Image>& image);
@@ -67,8 +70,11 @@ public:
     void drawFullScreen();
     void blit(const RenderImage& source, const RenderImage& destination, const Material* material, float time);
     std::shared_ptr<Image> read(int targetId);
-    // Copies the finished frame to the window's own framebuffer.
-    void present(int width, int height);
+    // Copies an image to the window's back buffer and leaves that bound, for
+    // the interface to be drawn over it.
+    void present(const RenderImage& image, int width, int height);
+    // The window's back buffer, until it is shown.
+    std::shared_ptr<Image> readWindow(int width, int height);
 
 private:
     struct TextureEntry {
@@ -81,7 +87,9 @@ private:
         GlMesh gl;
         unsigned version = 0;
     };
-    std::string loadSource(const std::filesystem::path& file, const ShaderEntry& entry, bool vertex, std::string& error);
+    std::string loadSource(const std::filesystem::path& file, const ShaderEntry& entry, bool vertex, int lights,
+                           std::string& error);
+    GlProgram* build(const std::string& key, const std::string& name, int lights);
     static void upload(GLuint id, const Image& image);
     static void releaseMesh(GlMesh& mesh);
 
@@ -93,7 +101,7 @@ private:
     std::unordered_map<const Image*, TextureEntry> textures_;
     std::unordered_map<const Mesh*, MeshEntry> meshes_;
     std::map<std::string, GLuint, std::less<>> namedTextures_;
-    std::array<std::unique_ptr<GlTarget>, 4> targets_;
+    std::array<std::unique_ptr<GlTarget>, 3> targets_;
     GLuint emptyVao_ = 0;
     unsigned frames_ = 0;
 };

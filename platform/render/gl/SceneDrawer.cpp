@@ -26,6 +26,16 @@ bool outside(const std::array<vec4, 6>& planes, const vec3& centre, float radius
         if (glm::dot(vec3(p), centre) + p.w < -radius) return true;
     return false;
 }
+
+// How far a box must reach into a light's reach box to be lit by it.
+constexpr float grazing = 0.05f;
+
+// The shader's fall-off with distance over range: bright near the lamp,
+// nothing at its range.
+float falloff(float r) {
+    const float window = std::clamp(1.0f - r * r * r * r, 0.0f, 1.0f);
+    return window * window / (1.0f + 25.0f * r * r);
+}
 }  // namespace
 
 SceneDrawer::SceneDrawer(GlDevice& device) : device_(device) {
@@ -48,76 +58,145 @@ SceneDrawer::~SceneDrawer() {
     glDeleteVertexArrays(1, &particleVao_);
 }
 
-void SceneDrawer::setFrameUniforms(const GlProgram& p, const SceneView& view) {
-    const glm::mat4 vp = view.projection * view.view;
-    if (GLint at = p.location("u_viewProjection"); at >= 0) glUniformMatrix4fv(at, 1, GL_FALSE, glm::value_ptr(vp));
-    if (GLint at = p.location("u_cameraPosition"); at >= 0)
-        glUniform3f(at, view.cameraPosition.x, view.cameraPosition.y, view.cameraPosition.z);
-    if (GLint at = p.location("u_ambient"); at >= 0) glUniform3f(at, view.ambient.x, view.ambient.y, view.ambient.z);
-    if (GLint at = p.location("u_fogColor"); at >= 0)
-        glUniform4f(at, view.fogColor.r, view.fogColor.g, view.fogColor.b, view.fogColor.a);
-    if (GLint at = p.location("u_fogParams"); at >= 0)
-        glUniform4f(at, static_cast<float>(view.fogMode), view.fogStart, view.fogEnd, view.fogDensity);
-    if (GLint at = p.location("_Time"); at >= 0) glUniform1f(at, view.time);
+SceneDrawer::ProgramState& SceneDrawer::state(const GlProgram& p) {
+    auto [it, fresh] = programs_.try_emplace(&p);
+    ProgramState& s = it->second;
+    if (fresh) {
+        s.model = p.location("u_model");
+        s.normalMatrix = p.location("u_normalMatrix");
+        s.viewProjection = p.location("u_viewProjection");
+        s.cameraPosition = p.location("u_cameraPosition");
+        s.ambient = p.location("u_ambient");
+        s.fogColor = p.location("u_fogColor");
+        s.fogParams = p.location("u_fogParams");
+        s.time = p.location("_Time");
+        s.lightPosition = p.location("u_lightPosition");
+        s.lightColor = p.location("u_lightColor");
+        s.lightDirection = p.location("u_lightDirection");
+        s.reachMin = p.location("u_lightReachMin");
+        s.reachMax = p.location("u_lightReachMax");
+    }
+    return s;
 }
 
-void SceneDrawer::setLights(const GlProgram& p, const SceneView& view, const SceneView::Item& item) {
-    const GLint countAt = p.location("u_lightCount");
-    if (countAt < 0) return;
-    // The lights that reach the item, nearest first.
-    nearest_.clear();
+void SceneDrawer::setFrameUniforms(const ProgramState& s, const SceneView& view) {
+    const glm::mat4 vp = view.projection * view.view;
+    if (s.viewProjection >= 0) glUniformMatrix4fv(s.viewProjection, 1, GL_FALSE, glm::value_ptr(vp));
+    if (s.cameraPosition >= 0)
+        glUniform3f(s.cameraPosition, view.cameraPosition.x, view.cameraPosition.y, view.cameraPosition.z);
+    if (s.ambient >= 0) glUniform3f(s.ambient, view.ambient.x, view.ambient.y, view.ambient.z);
+    if (s.fogColor >= 0) glUniform4f(s.fogColor, view.fogColor.r, view.fogColor.g, view.fogColor.b, view.fogColor.a);
+    if (s.fogParams >= 0)
+        glUniform4f(s.fogParams, static_cast<float>(view.fogMode), view.fogStart, view.fogEnd, view.fogDensity);
+    if (s.time >= 0) glUniform1f(s.time, view.time);
+}
+
+int SceneDrawer::pickLights(const SceneView& view, const WorldBox& bounds, LightPick& out) {
+    std::array<float, maxLightsPerDraw> strength{};
+    int n = 0;
     for (int i = 0; i < static_cast<int>(view.lights.size()); ++i) {
         const auto& l = view.lights[static_cast<size_t>(i)];
-        if (glm::distance(l.position, item.centre) < l.range + item.radius) nearest_.push_back(i);
+        // The part of the surface's box the light may reach, and its point nearest the light.
+        const WorldBox meet{glm::max(bounds.min, l.reach.min), glm::min(bounds.max, l.reach.max)};
+        // A box that only grazes the reach (a floor on the ceiling below, a
+        // floor's edge under a neighbour's wall) gets nothing from it; a
+        // small one inside it does.
+        const vec3 enough = glm::min(bounds.max - bounds.min, vec3(grazing)) - vec3(1e-4f);
+        if (glm::any(glm::lessThan(meet.max - meet.min, enough))) continue;
+        const float r = glm::distance(glm::clamp(l.position, meet.min, meet.max), l.position) / std::max(l.range, 1e-3f);
+        if (r >= 1) continue;
+        const float s = falloff(r) * (l.color.r + l.color.g + l.color.b);
+        // Kept in order, strongest first; when full, the weakest gives way.
+        if (n == maxLightsPerDraw && s <= strength[maxLightsPerDraw - 1]) continue;
+        size_t at = n < maxLightsPerDraw ? static_cast<size_t>(n++) : maxLightsPerDraw - 1;
+        for (; at > 0 && strength[at - 1] < s; --at) {
+            strength[at] = strength[at - 1];
+            out[at] = out[at - 1];
+        }
+        strength[at] = s;
+        out[at] = i;
     }
-    auto distance = [&](int i) { return glm::distance(view.lights[static_cast<size_t>(i)].position, item.centre); };
-    std::sort(nearest_.begin(), nearest_.end(), [&](int a, int b) { return distance(a) < distance(b); });
-    if (nearest_.size() > maxLightsPerDraw) nearest_.resize(maxLightsPerDraw);
+    return n;
+}
+
+void SceneDrawer::setLights(ProgramState& s, const SceneView& view, const LightPick& pick, int n) {
+    // Neighbours often share their lights: then the program holds them already.
+    if (n == 0 || (n == s.lights && std::equal(pick.begin(), pick.begin() + n, s.lightIndex.begin()))) return;
+    s.lights = n;
+    s.lightIndex = pick;
     vec4 position[maxLightsPerDraw], color[maxLightsPerDraw], direction[maxLightsPerDraw];
-    for (size_t k = 0; k < nearest_.size(); ++k) {
-        const auto& l = view.lights[static_cast<size_t>(nearest_[k])];
-        position[k] = vec4(l.position, std::max(l.range, 1e-3f));
-        // w of the direction: the cosine of the cone's edge, -2 for no cone;
-        // w of the colour: the cosine where a spot reaches full strength.
-        direction[k] = vec4(l.direction, l.spot ? l.cosOuter : -2.0f);
-        color[k] = vec4(l.color, l.spot ? std::max(l.cosInner, l.cosOuter + 1e-3f) : 1.0f);
+    vec3 reachMin[maxLightsPerDraw], reachMax[maxLightsPerDraw];
+    for (int k = 0; k < n; ++k) {
+        const auto& l = view.lights[static_cast<size_t>(pick[static_cast<size_t>(k)])];
+        const float range = std::max(l.range, 1e-3f);
+        position[k] = vec4(l.position, 1.0f / (range * range));
+        // w of the direction: the cosine of the cone's edge; w of the colour:
+        // the cosine where a spot reaches full strength. A point light's
+        // edges lie below any cosine, so all of it passes.
+        direction[k] = vec4(glm::normalize(l.direction), l.spot ? l.cosOuter : -2.0f);
+        color[k] = vec4(l.color, l.spot ? std::max(l.cosInner, l.cosOuter + 1e-3f) : -1.5f);
+        reachMin[k] = l.reach.min;
+        reachMax[k] = l.reach.max;
     }
-    const auto n = static_cast<GLsizei>(nearest_.size());
-    glUniform1i(countAt, n);
-    if (n == 0) return;
-    if (GLint at = p.location("u_lightPosition"); at >= 0) glUniform4fv(at, n, glm::value_ptr(position[0]));
-    if (GLint at = p.location("u_lightColor"); at >= 0) glUniform4fv(at, n, glm::value_ptr(color[0]));
-    if (GLint at = p.location("u_lightDirection"); at >= 0) glUniform4fv(at, n, glm::value_ptr(direction[0]));
+    if (s.lightPosition >= 0) glUniform4fv(s.lightPosition, n, glm::value_ptr(position[0]));
+    if (s.lightColor >= 0) glUniform4fv(s.lightColor, n, glm::value_ptr(color[0]));
+    if (s.lightDirection >= 0) glUniform4fv(s.lightDirection, n, glm::value_ptr(direction[0]));
+    if (s.reachMin >= 0) glUniform3fv(s.reachMin, n, glm::value_ptr(reachMin[0]));
+    if (s.reachMax >= 0) glUniform3fv(s.reachMax, n, glm::value_ptr(reachMax[0]));
 }
 
 void SceneDrawer::drawSurface(const SceneView& view, const Draw& d) {
     const SceneView::Item& item = *d.item;
     const GlDevice::GlMesh* mesh = device_.mesh(item.mesh);
     if (!mesh || d.slot >= static_cast<int>(mesh->submeshes.size())) return;
-    const Material* material = item.materials[static_cast<size_t>(d.slot)].get();
+    const Material* material = (*item.materials)[static_cast<size_t>(d.slot)].get();
     GlProgram* program = nullptr;
     const ShaderEntry* entry = nullptr;
+    const int lights = d.lights;
     if (!material->isPlaceholder()) {
         entry = device_.shaders().find(material->shader());
-        if (entry && entry->kind == ShaderKind::Surface) program = device_.program(material->shader());
+        if (entry && entry->kind == ShaderKind::Surface) {
+            auto [it, fresh] = variants_.try_emplace(entry);
+            if (fresh) it->second.fill(nullptr);
+            GlProgram*& variant = it->second[static_cast<size_t>(lights)];
+            if (!variant) variant = device_.program(material->shader(), lights);
+            program = variant;
+        }
     }
     if (!program) {
         program = &device_.builtin(GlDevice::Builtin::Placeholder);
         material = nullptr;
     }
-    glUseProgram(program->id());
-    setFrameUniforms(*program, view);
-    if (GLint at = program->location("u_model"); at >= 0) glUniformMatrix4fv(at, 1, GL_FALSE, glm::value_ptr(item.model));
-    if (GLint at = program->location("u_normalMatrix"); at >= 0)
-        glUniformMatrix3fv(at, 1, GL_FALSE, glm::value_ptr(item.normalMatrix));
-    setLights(*program, view, item);
-    if (material) device_.applyMaterial(*program, material, entry);
+    ProgramState& s = state(*program);
+    if (program != boundProgram_) {
+        glUseProgram(program->id());
+        boundProgram_ = program;
+        boundMaterial_ = nullptr;
+    }
+    if (s.frame != frame_) {
+        setFrameUniforms(s, view);
+        s.frame = frame_;
+        s.lights = -1;
+    }
+    if (s.model >= 0) glUniformMatrix4fv(s.model, 1, GL_FALSE, glm::value_ptr(item.model));
+    if (s.normalMatrix >= 0) glUniformMatrix3fv(s.normalMatrix, 1, GL_FALSE, glm::value_ptr(item.normalMatrix));
+    setLights(s, view, d.pick, lights);
+    // The previous draw's material, unchanged, is still in the program and its textures still bound.
+    if (material && (material != boundMaterial_ || material->version() != boundMaterialVersion_)) {
+        device_.applyMaterial(*program, material, entry);
+        boundMaterial_ = material;
+        boundMaterialVersion_ = material->version();
+    }
     // A mirrored object turns its triangles around.
-    glFrontFace(glm::determinant(glm::mat3(item.model)) < 0 ? GL_CCW : GL_CW);
-    glBindVertexArray(mesh->vao);
+    const GLenum front = glm::determinant(glm::mat3(item.model)) < 0 ? GL_CCW : GL_CW;
+    if (front != frontFace_) glFrontFace(frontFace_ = front);
+    if (mesh->vao != boundVao_) glBindVertexArray(boundVao_ = mesh->vao);
     const auto [first, count] = mesh->submeshes[static_cast<size_t>(d.slot)];
     glDrawElements(GL_TRIANGLES, count, GL_UNSIGNED_INT,
                    reinterpret_cast<void*>(static_cast<std::uintptr_t>(first) * sizeof(std::uint32_t)));
+    ++drawCalls_;
+    triangles_ += count / 3;
+    lightsGiven_ += lights;
 }
 
 int SceneDrawer::draw(const SceneView& view) {
@@ -131,34 +210,49 @@ int SceneDrawer::draw(const SceneView& view) {
     glEnable(GL_CULL_FACE);
     glCullFace(GL_BACK);
     glDisable(GL_BLEND);
+    ++frame_;
+    // Other drawing went on since the last frame: nothing is known bound.
+    boundProgram_ = nullptr;
+    boundMaterial_ = nullptr;
+    boundVao_ = 0;
+    frontFace_ = 0;
+    drawCalls_ = 0;
+    triangles_ = 0;
+    lightsGiven_ = 0;
 
     const auto planes = frustumPlanes(view.projection * view.view);
-    std::vector<Draw> opaque, blended;
+    opaque_.clear();
+    blended_.clear();
     int drawn = 0;
     for (const auto& item : view.items) {
         if (outside(planes, item.centre, item.radius)) continue;
         ++drawn;
         const float depth = -(view.view * vec4(item.centre, 1)).z;
-        for (int slot = 0; slot < static_cast<int>(item.materials.size()); ++slot) {
-            const Material* m = item.materials[static_cast<size_t>(slot)].get();
+        LightPick pick{};
+        const int lights = pickLights(view, item.bounds, pick);
+        for (int slot = 0; slot < static_cast<int>(item.materials->size()); ++slot) {
+            const Material* m = (*item.materials)[static_cast<size_t>(slot)].get();
             if (!m) continue;
-            (m->blend() == BlendMode::Transparent && !m->isPlaceholder() ? blended : opaque).push_back({&item, slot, depth});
+            (m->blend() == BlendMode::Transparent && !m->isPlaceholder() ? blended_ : opaque_)
+                .push_back({&item, slot, depth, lights, pick});
         }
     }
     // Fewer program switches; near first spares shading hidden pixels.
-    std::sort(opaque.begin(), opaque.end(), [](const Draw& a, const Draw& b) {
-        const auto& sa = a.item->materials[static_cast<size_t>(a.slot)]->shader();
-        const auto& sb = b.item->materials[static_cast<size_t>(b.slot)]->shader();
-        return sa != sb ? sa < sb : a.depth < b.depth;
+    auto shaderOf = [](const Draw& d) -> const std::string& {
+        return (*d.item->materials)[static_cast<size_t>(d.slot)]->shader();
+    };
+    std::sort(opaque_.begin(), opaque_.end(), [&](const Draw& a, const Draw& b) {
+        const int order = shaderOf(a).compare(shaderOf(b));
+        return order != 0 ? order < 0 : a.depth < b.depth;
     });
-    for (const Draw& d : opaque) drawSurface(view, d);
+    for (const Draw& d : opaque_) drawSurface(view, d);
 
-    std::sort(blended.begin(), blended.end(), [](const Draw& a, const Draw& b) { return a.depth > b.depth; });
-    if (!blended.empty()) {
+    std::sort(blended_.begin(), blended_.end(), [](const Draw& a, const Draw& b) { return a.depth > b.depth; });
+    if (!blended_.empty()) {
         glEnable(GL_BLEND);
         glBlendFunc(GL_SRC_ALPHA, GL_ONE_MINUS_SRC_ALPHA);
         glDepthMask(GL_FALSE);
-        for (const Draw& d : blended) drawSurface(view, d);
+        for (const Draw& d : blended_) drawSurface(view, d);
         glDepthMask(GL_TRUE);
         glDisable(GL_BLEND);
     }
@@ -178,7 +272,11 @@ void SceneDrawer::drawParticles(const SceneView& view) {
     GlProgram* program = device_.program("Particles");
     if (!program) return;
     glUseProgram(program->id());
-    setFrameUniforms(*program, view);
+    ProgramState& s = state(*program);
+    if (s.frame != frame_) {
+        setFrameUniforms(s, view);
+        s.frame = frame_;
+    }
     glBindVertexArray(particleVao_);
     glBindBuffer(GL_ARRAY_BUFFER, particleVbo_);
     glEnable(GL_BLEND);

@@ -8,6 +8,7 @@
 
 #include "platform/core/Color.h"
 #include "platform/core/Math.h"
+#include "platform/render/LightReach.h"
 
 namespace platform {
 
@@ -21,9 +22,11 @@ struct SceneView {
         glm::mat4 model{1};
         glm::mat3 normalMatrix{1};
         std::shared_ptr<Mesh> mesh;
-        std::vector<std::shared_ptr<Material>> materials;
+        // The renderer's own list: it outlives the frame's drawing.
+        const std::vector<std::shared_ptr<Material>>* materials = nullptr;
         vec3 centre{0};
         float radius = 0;
+        WorldBox bounds;  // the mesh's box in the world
     };
     struct LightItem {
         bool spot = false;
@@ -32,6 +35,7 @@ struct SceneView {
         vec3 color{1};  // colour times intensity
         float range = 10;
         float cosOuter = -1, cosInner = -1;
+        WorldBox reach;  // what its walls and floors leave it, within its range
     };
 
     glm::mat4 view{1}, projection{1};

@@ -216,4 +216,43 @@ TEST_F(Drawing, TheVhsPassChangesTheImageAndItsValuesReachTheShader) {
     EXPECT_GT(at(*jump, 640, 5).r + at(*jump, 640, 714).r, 90);
 }
 
+
+// Two storeys: a room below with its lamp, a floor between, and the room
+// above seen from inside it. The lamp stops at the floor; above the floor
+// it lights the room.
+TEST_F(Drawing, ALampBelowAFloorLeavesTheRoomAboveUnlit) {
+    write("assets/materials/gris.json", R"({ "shader": "Standard", "colors": { "_Color": [0.6, 0.6, 0.6, 1] } })");
+    auto house = [&](const std::string& lamp) {
+        return std::string(R"({ "objects": [
+  { "name": "Camara", "position": [0, 4.6, -1.5], "rotation": [15, 0, 0], "components": [ { "type": "Camera" } ] },
+  { "name": "Suelo de abajo", "position": [0, -0.05, 0], "scale": [6, 0.1, 6],
+    "components": [ { "type": "MeshRenderer", "mesh": "box", "materials": ["materials/gris.json"] } ] },
+  { "name": "Forjado", "position": [0, 3, 0], "scale": [6, 0.2, 6],
+    "components": [ { "type": "MeshRenderer", "mesh": "box", "materials": ["materials/gris.json"] } ] },
+  { "name": "Pared de arriba", "position": [0, 4.5, 2.5], "scale": [6, 3, 0.2],
+    "components": [ { "type": "MeshRenderer", "mesh": "box", "materials": ["materials/gris.json"] } ] },
+  { "name": "Ambiente", "components": [ { "type": "Light", "kind": "Ambient", "color": [0.05, 0.05, 0.05] } ] })") +
+               lamp + "] }";
+    };
+    auto lamp = [](float y, const char* occluders) {
+        return std::string(R"(, { "name": "Lampara", "position": [0, )") + std::to_string(y) +
+               R"(, 0], "components": [ { "type": "Light", "range": 8, "intensity": 2.5, "occluders": )" + occluders +
+               " } ] }";
+    };
+    auto mean = [](const Image& im) {
+        double sum = 0;
+        for (std::uint8_t v : im.pixels()) sum += v;
+        return sum / static_cast<double>(im.pixels().size());
+    };
+    auto dark = shoot(house(""));
+    auto below = shoot(house(lamp(2.3f, R"(["Default"])")));
+    auto through = shoot(house(lamp(2.3f, "[]")));  // a lamp that nothing stops
+    auto above = shoot(house(lamp(5.3f, R"(["Default"])")));
+    ASSERT_TRUE(dark && below && through && above);
+    EXPECT_NEAR(mean(*below), mean(*dark), 0.5) << "the lamp below lights the room above";
+    // The room above is where that lamp would shine, and its own lamp lights it.
+    EXPECT_GT(mean(*through), mean(*dark) + 5);
+    EXPECT_GT(mean(*above), mean(*dark) + 10);
+}
+
 }  // namespace

@@ -1,0 +1,200 @@
+#include "bench/bare/BareSceneDrawer.h"
+
+#include <algorithm>
+#include <array>
+#include <stdexcept>
+#include <string>
+
+#include <glm/gtc/type_ptr.hpp>
+
+#include "platform/core/Engine.h"
+#include "platform/render/Mesh.h"
+#include "platform/render/MeshRenderer.h"
+
+namespace bench {
+
+namespace {
+
+const char* const vertexSource = R"(#version 330 core
+layout(location = 0) in vec3 a_position;
+layout(location = 1) in vec3 a_normal;
+uniform mat4 u_model;
+uniform mat4 u_viewProjection;
+uniform mat3 u_normalMatrix;
+out vec3 v_world;
+out vec3 v_normal;
+void main() {
+    vec4 world = u_model * vec4(a_position, 1.0);
+    v_world = world.xyz;
+    v_normal = u_normalMatrix * a_normal;
+    gl_Position = u_viewProjection * world;
+}
+)";
+
+const char* const fragmentSource = R"(#version 330 core
+in vec3 v_world;
+in vec3 v_normal;
+uniform vec3 u_eye;
+out vec4 o_color;
+void main() {
+    vec3 toLight = u_eye - v_world;
+    float d = length(toLight);
+    float ndl = max(dot(normalize(v_normal), toLight / max(d, 1e-4)), 0.0);
+    o_color = vec4(vec3(0.05) + vec3(0.8, 0.6, 0.4) * ndl / (1.0 + d * d), 1.0);
+}
+)";
+
+GLuint compile(GLenum stage, const char* source) {
+    GLuint s = glCreateShader(stage);
+    glShaderSource(s, 1, &source, nullptr);
+    glCompileShader(s);
+    GLint ok = 0;
+    glGetShaderiv(s, GL_COMPILE_STATUS, &ok);
+    if (!ok) throw std::runtime_error("the bare shader does not compile");
+    return s;
+}
+
+bool outside(const std::array<glm::vec4, 6>& planes, const platform::vec3& c, float r) {
+    for (const glm::vec4& p : planes)
+        if (glm::dot(glm::vec3(p), c) + p.w < -r) return true;
+    return false;
+}
+
+}  // namespace
+
+BareSceneDrawer::BareSceneDrawer(platform::Engine& engine) {
+    const GLuint vs = compile(GL_VERTEX_SHADER, vertexSource), fs = compile(GL_FRAGMENT_SHADER, fragmentSource);
+    program_ = glCreateProgram();
+    glAttachShader(program_, vs);
+    glAttachShader(program_, fs);
+    glLinkProgram(program_);
+    glDeleteShader(vs);
+    glDeleteShader(fs);
+    modelAt_ = glGetUniformLocation(program_, "u_model");
+    normalAt_ = glGetUniformLocation(program_, "u_normalMatrix");
+    viewProjectionAt_ = glGetUniformLocation(program_, "u_viewProjection");
+    eyeAt_ = glGetUniformLocation(program_, "u_eye");
+
+    for (platform::MeshRenderer* r : engine.findObjectsOfType<platform::MeshRenderer>()) {
+        const std::shared_ptr<platform::Mesh>& mesh = r->mesh();
+        if (!r->enabled() || !mesh || r->materials().empty() || !mesh->validate().empty()) continue;
+        auto [it, fresh] = meshes_.try_emplace(mesh.get());
+        GpuMesh& gpu = it->second;
+        if (fresh) {
+            std::vector<float> vertices;
+            for (size_t i = 0; i < mesh->positions.size(); ++i) {
+                const platform::vec3 p = mesh->positions[i];
+                const platform::vec3 n = i < mesh->normals.size() ? mesh->normals[i] : platform::vec3(0, 1, 0);
+                vertices.insert(vertices.end(), {p.x, p.y, p.z, n.x, n.y, n.z});
+            }
+            std::vector<std::uint32_t> indices;
+            for (const auto& s : mesh->submeshes) {
+                gpu.submeshes.emplace_back(static_cast<GLsizei>(indices.size()), static_cast<GLsizei>(s.size()));
+                indices.insert(indices.end(), s.begin(), s.end());
+            }
+            glGenVertexArrays(1, &gpu.vao);
+            glBindVertexArray(gpu.vao);
+            glGenBuffers(1, &gpu.vbo);
+            glBindBuffer(GL_ARRAY_BUFFER, gpu.vbo);
+            glBufferData(GL_ARRAY_BUFFER, static_cast<GLsizeiptr>(vertices.size() * sizeof(float)), vertices.data(),
+                         GL_STATIC_DRAW);
+            glGenBuffers(1, &gpu.ebo);
+            glBindBuffer(GL_ELEMENT_ARRAY_BUFFER, gpu.ebo);
+            glBufferData(GL_ELEMENT_ARRAY_BUFFER, static_cast<GLsizeiptr>(indices.size() * sizeof(std::uint32_t)),
+                         indices.data(), GL_STATIC_DRAW);
+            glEnableVertexAttribArray(0);
+            glVertexAttribPointer(0, 3, GL_FLOAT, GL_FALSE, 6 * sizeof(float), nullptr);
+            glEnableVertexAttribArray(1);
+            glVertexAttribPointer(1, 3, GL_FLOAT, GL_FALSE, 6 * sizeof(float),
+                                  reinterpret_cast<void*>(3 * sizeof(float)));
+            glBindVertexArray(0);
+        }
+        const glm::mat4 model = r->transform().localToWorld();
+        const platform::vec3 lo = mesh->boundsMin(), hi = mesh->boundsMax();
+        const float scale = std::max({glm::length(glm::vec3(model[0])), glm::length(glm::vec3(model[1])),
+                                      glm::length(glm::vec3(model[2]))});
+        for (int slot = 0; slot < r->materialCount(); ++slot)
+            if (r->material(slot) && slot < static_cast<int>(gpu.submeshes.size()))
+                items_.push_back({&gpu, slot, model, glm::transpose(glm::inverse(glm::mat3(model))),
+                                  platform::vec3(model * glm::vec4((lo + hi) * 0.5f, 1)),
+                                  glm::length((hi - lo) * 0.5f) * scale});
+    }
+}
+
+BareSceneDrawer::~BareSceneDrawer() {
+    for (auto& [mesh, gpu] : meshes_) {
+        glDeleteBuffers(1, &gpu.vbo);
+        glDeleteBuffers(1, &gpu.ebo);
+        glDeleteVertexArrays(1, &gpu.vao);
+    }
+    if (framebuffer_) glDeleteFramebuffers(1, &framebuffer_);
+    if (color_) glDeleteTextures(1, &color_);
+    if (depth_) glDeleteRenderbuffers(1, &depth_);
+    glDeleteProgram(program_);
+}
+
+void BareSceneDrawer::draw(const glm::mat4& view, const glm::mat4& projection, platform::vec3 eye, int width,
+                           int height) {
+    if (!framebuffer_ || width != width_ || height != height_) {
+        width_ = width;
+        height_ = height;
+        if (!framebuffer_) {
+            glGenFramebuffers(1, &framebuffer_);
+            glGenTextures(1, &color_);
+            glGenRenderbuffers(1, &depth_);
+        }
+        glBindTexture(GL_TEXTURE_2D, color_);
+        glTexImage2D(GL_TEXTURE_2D, 0, GL_RGBA8, width, height, 0, GL_RGBA, GL_UNSIGNED_BYTE, nullptr);
+        glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MIN_FILTER, GL_LINEAR);
+        glBindRenderbuffer(GL_RENDERBUFFER, depth_);
+        glRenderbufferStorage(GL_RENDERBUFFER, GL_DEPTH_COMPONENT24, width, height);
+        glBindFramebuffer(GL_FRAMEBUFFER, framebuffer_);
+        glFramebufferTexture2D(GL_FRAMEBUFFER, GL_COLOR_ATTACHMENT0, GL_TEXTURE_2D, color_, 0);
+        glFramebufferRenderbuffer(GL_FRAMEBUFFER, GL_DEPTH_ATTACHMENT, GL_RENDERBUFFER, depth_);
+    }
+    glBindFramebuffer(GL_FRAMEBUFFER, framebuffer_);
+    glViewport(0, 0, width, height);
+    glClearColor(0, 0, 0, 1);
+    glClear(GL_COLOR_BUFFER_BIT | GL_DEPTH_BUFFER_BIT);
+    glEnable(GL_DEPTH_TEST);
+    glEnable(GL_CULL_FACE);
+
+    // The same test against the view's planes as the renderer's.
+    const glm::mat4 vp = projection * view;
+    const glm::vec4 r0{vp[0][0], vp[1][0], vp[2][0], vp[3][0]}, r1{vp[0][1], vp[1][1], vp[2][1], vp[3][1]},
+        r2{vp[0][2], vp[1][2], vp[2][2], vp[3][2]}, r3{vp[0][3], vp[1][3], vp[2][3], vp[3][3]};
+    std::array<glm::vec4, 6> planes = {r3 + r0, r3 - r0, r3 + r1, r3 - r1, r3 + r2, r3 - r2};
+    for (glm::vec4& p : planes) p /= glm::length(glm::vec3(p));
+    std::vector<std::pair<float, const Item*>> visible;
+    for (const Item& item : items_)
+        if (!outside(planes, item.centre, item.radius)) visible.emplace_back(-(view * glm::vec4(item.centre, 1)).z, &item);
+    std::sort(visible.begin(), visible.end(), [](const auto& a, const auto& b) { return a.first < b.first; });
+
+    glUseProgram(program_);
+    glUniformMatrix4fv(viewProjectionAt_, 1, GL_FALSE, glm::value_ptr(vp));
+    glUniform3f(eyeAt_, eye.x, eye.y, eye.z);
+    drawCalls_ = 0;
+    triangles_ = 0;
+    for (const auto& [depth, item] : visible) {
+        glUniformMatrix4fv(modelAt_, 1, GL_FALSE, glm::value_ptr(item->model));
+        glUniformMatrix3fv(normalAt_, 1, GL_FALSE, glm::value_ptr(item->normalMatrix));
+        glFrontFace(glm::determinant(glm::mat3(item->model)) < 0 ? GL_CCW : GL_CW);
+        glBindVertexArray(item->mesh->vao);
+        const auto [first, count] = item->mesh->submeshes[static_cast<size_t>(item->submesh)];
+        glDrawElements(GL_TRIANGLES, count, GL_UNSIGNED_INT,
+                       reinterpret_cast<void*>(static_cast<std::uintptr_t>(first) * sizeof(std::uint32_t)));
+        ++drawCalls_;
+        triangles_ += count / 3;
+    }
+    glBindVertexArray(0);
+    glDisable(GL_DEPTH_TEST);
+    glDisable(GL_CULL_FACE);
+    glFrontFace(GL_CCW);
+    glBindFramebuffer(GL_READ_FRAMEBUFFER, framebuffer_);
+    glBindFramebuffer(GL_DRAW_FRAMEBUFFER, 0);
+    glBlitFramebuffer(0, 0, width, height, 0, 0, width, height, GL_COLOR_BUFFER_BIT, GL_NEAREST);
+    glBindFramebuffer(GL_FRAMEBUFFER, 0);
+    glUseProgram(0);
+}
+
+}  // namespace bench

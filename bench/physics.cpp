@@ -26,7 +26,8 @@ namespace {
 using bench::PropScene;
 using platform::vec3;
 
-// The scene as the game would build it: one object per block and per prop.
+// The scene as the game's scene loader builds it: one object per block and
+// per prop, put in place before its components.
 std::vector<platform::RigidBody*> build(platform::Engine& engine, const PropScene& scene) {
     auto mesh = std::make_shared<platform::CollisionMesh>();
     mesh->vertices = scene.floorVertices;
@@ -42,6 +43,7 @@ std::vector<platform::RigidBody*> build(platform::Engine& engine, const PropScen
     std::vector<platform::RigidBody*> props;
     for (const PropScene::Prop& p : scene.props) {
         auto& o = engine.createObject("Objeto");
+        o.transform().setPosition(p.rest);
         o.addComponent<platform::BoxCollider>()->setSize(p.size);
         auto* body = o.addComponent<platform::RigidBody>();
         body->setMass(PropScene::propMass);

@@ -214,7 +214,10 @@ void PhysicsWorld::addCollider(Collider& c) {
     c.world_ = this;
     if (c.serial_ == 0) c.serial_ = ++colliderSerial_;
     colliders_.push_back(&c);
-    place(c);
+    // Placed at the next sync, when a body that comes after it on its object
+    // is there too: it goes into its body at once, not alone and then moved.
+    c.placeDue_ = true;
+    placementsDue_ = true;
 }
 
 void PhysicsWorld::removeCollider(Collider& c) {
@@ -396,13 +399,21 @@ void PhysicsWorld::wakeBodiesAround(const btCollisionObject& object) {
 
 void PhysicsWorld::sync() {
     if (stepping_) return;
-    for (size_t i = 0; i < bodies_.size(); ++i) syncBody(*bodies_[i]);
-    const bool owners = ownersDirty_;
-    ownersDirty_ = false;
-    for (size_t i = 0; i < colliders_.size(); ++i) {
-        Collider& c = *colliders_[i];
-        if (owners && !c.placeDue_ && findOwner(c) != c.owner_.get()) c.placeDue_ = true;
-        syncCollider(c);
+    // Nothing moved, changed layer, came or went since the last sync: nothing
+    // to look at (a character's many casts in one step cost one sync).
+    const unsigned long long moves = Transform::changeCount(), layers = SceneObject::layerChangeCount();
+    if (moves != syncedMoves_ || layers != syncedLayers_ || ownersDirty_ || placementsDue_) {
+        syncedMoves_ = moves;
+        syncedLayers_ = layers;
+        placementsDue_ = false;
+        for (size_t i = 0; i < bodies_.size(); ++i) syncBody(*bodies_[i]);
+        const bool owners = ownersDirty_;
+        ownersDirty_ = false;
+        for (size_t i = 0; i < colliders_.size(); ++i) {
+            Collider& c = *colliders_[i];
+            if (owners && !c.placeDue_ && findOwner(c) != c.owner_.get()) c.placeDue_ = true;
+            syncCollider(c);
+        }
     }
     syncJoints();
 }

@@ -38,7 +38,9 @@ class SceneObject;
 //
 // Before each step, and before each cast, the world catches up with what
 // changed outside it: moved transforms (a cheap version check), layers,
-// parents (which body a collider belongs to) and new or departed bodies.
+// parents (which body a collider belongs to) and new or departed bodies and
+// colliders; when no transform or layer changed anywhere since the last
+// time, there is nothing to look at.
 class PhysicsWorld : public Subsystem {
 public:
     static constexpr int substeps = 2;
@@ -159,6 +161,8 @@ private:
     std::vector<Joint*> joints_;
     std::uint64_t colliderSerial_ = 0;
     bool ownersDirty_ = false;
+    bool placementsDue_ = false;
+    unsigned long long syncedMoves_ = ~0ull, syncedLayers_ = ~0ull;  // the change counts at the last sync
     bool jointsDirty_ = false;
     bool stepping_ = false;
 };

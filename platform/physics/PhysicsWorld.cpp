@@ -582,8 +582,11 @@ void PhysicsWorld::beforeSubstep(float seconds) {
         }
         b->stepStartLinear_ = toVec(r.getLinearVelocity());
         b->stepStartAngular_ = toVec(r.getAngularVelocity());
-        b->substepStartPosition_ = toVec(r.getWorldTransform().getOrigin());
-        b->substepStartRotation_ = toQuat(r.getWorldTransform().getRotation());
+        // Where it starts from matters only to a continuous sweep.
+        if (b->detection_ != CollisionDetection::Discrete) {
+            b->substepStartPosition_ = toVec(r.getWorldTransform().getOrigin());
+            b->substepStartRotation_ = toQuat(r.getWorldTransform().getRotation());
+        }
     }
     for (Joint* j : joints_)
         if (j->linked_) j->beforeSubstep(seconds);

@@ -81,6 +81,9 @@ void EngineRestingProps(benchmark::State& state) {
         world.dispatchContacts();
     }
     state.SetItemsProcessed(state.iterations());
+    int awake = 0;
+    for (auto* p : props) awake += p->isSleeping() ? 0 : 1;
+    state.counters["awake"] = awake;
 }
 
 void BulletRestingProps(benchmark::State& state) {
@@ -90,6 +93,7 @@ void BulletRestingProps(benchmark::State& state) {
     for (int i = 0; i < settlingSteps; ++i) world.step();
     for (auto _ : state) world.step();
     state.SetItemsProcessed(state.iterations());
+    state.counters["awake"] = world.awakeProps();
 }
 
 void EngineFallingProps(benchmark::State& state) {

@@ -84,6 +84,12 @@ void BareBulletWorld::placeProps(bool dropped) {
     }
 }
 
+int BareBulletWorld::awakeProps() const {
+    int awake = 0;
+    for (auto& b : props_) awake += b->isActive() ? 1 : 0;
+    return awake;
+}
+
 void BareBulletWorld::step() {
     for (int i = 0; i < PropScene::substeps; ++i)
         world_->stepSimulation(PropScene::stepSeconds / PropScene::substeps, 0);

@@ -29,6 +29,7 @@ public:
     // Every prop still, at its resting place or some way above it.
     void placeProps(bool dropped);
     void step();
+    int awakeProps() const;
 
 private:
     const PropScene& scene_;

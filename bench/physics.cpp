@@ -1,8 +1,15 @@
-// One physics step of a house-sized static level with 100 dynamic props:
-// props falling and tumbling onto each other, and props at rest; and a whole
-// frame with the navigation of one agent.
+// Physics steps of a house-sized static level with dynamic props, through the
+// engine's physics layer and through the bare Bullet program on the same data
+// (bench/bare), with the ratio of the two printed at the end of the run; and
+// a whole frame with the navigation of one agent.
 #include <benchmark/benchmark.h>
 
+#include <cstdio>
+#include <map>
+#include <string>
+
+#include "bench/bare/BareBulletWorld.h"
+#include "bench/bare/PropScene.h"
 #include "platform/core/Engine.h"
 #include "platform/core/Log.h"
 #include "platform/navigation/NavigationAgent.h"
@@ -16,88 +23,92 @@
 
 namespace {
 
+using bench::PropScene;
 using platform::vec3;
 
-// A 24 by 24 metre storey of 4 by 4 rooms, with a detailed triangle-mesh
-// floor (a low ripple of 7,200 triangles) under the walls and furniture.
-void buildHouse(platform::Engine& engine) {
-    auto block = [&](vec3 at, vec3 size) {
-        auto& o = engine.createObject("Bloque");
-        o.transform().setPosition(at);
-        o.addComponent<platform::BoxCollider>()->setSize(size);
-    };
+// The scene as the game's scene loader builds it: one object per block and
+// per prop, put in place before its components.
+std::vector<platform::RigidBody*> build(platform::Engine& engine, const PropScene& scene) {
     auto mesh = std::make_shared<platform::CollisionMesh>();
-    const int cells = 60;
-    const float step = 24.0f / cells;
-    for (int z = 0; z <= cells; ++z)
-        for (int x = 0; x <= cells; ++x)
-            mesh->vertices.emplace_back(-12 + x * step, 0.02f * std::sin(x * 0.7f) * std::cos(z * 0.5f), -12 + z * step);
-    for (int z = 0; z < cells; ++z)
-        for (int x = 0; x < cells; ++x) {
-            const int a = z * (cells + 1) + x, b = a + 1, c = a + cells + 1, d = c + 1;
-            mesh->triangles.insert(mesh->triangles.end(), {a, c, b, b, c, d});
-        }
+    mesh->vertices = scene.floorVertices;
+    mesh->triangles = scene.floorTriangles;
     auto& floor = engine.createObject("Piso");
     floor.setLayer(std::max(0, engine.project().layer("PisoAgente")));
     floor.addComponent<platform::MeshCollider>()->setMesh(mesh);
-    for (int i = 0; i <= 4; ++i) {
-        const float at = -12 + 6.0f * i;
-        if (i == 0 || i == 4) {
-            block(vec3(at, 1.25f, 0), vec3(0.2f, 2.5f, 24));
-            block(vec3(0, 1.25f, at), vec3(24, 2.5f, 0.2f));
-            continue;
-        }
-        for (int j = 0; j < 4; ++j) {
-            const float mid = -12 + 6.0f * j + 3;
-            // Each inner wall segment leaves a doorway of 1.2 m.
-            block(vec3(at, 1.25f, mid - 1.8f), vec3(0.2f, 2.5f, 2.4f));
-            block(vec3(at, 1.25f, mid + 1.8f), vec3(0.2f, 2.5f, 2.4f));
-            block(vec3(mid - 1.8f, 1.25f, at), vec3(2.4f, 2.5f, 0.2f));
-            block(vec3(mid + 1.8f, 1.25f, at), vec3(2.4f, 2.5f, 0.2f));
-        }
+    for (const PropScene::Block& b : scene.blocks) {
+        auto& o = engine.createObject("Bloque");
+        o.transform().setPosition(b.at);
+        o.addComponent<platform::BoxCollider>()->setSize(b.size);
     }
-    for (int r = 0; r < 16; ++r) {
-        const vec3 room(-9 + 6.0f * (r % 4), 0, -9 + 6.0f * (r / 4));
-        block(room + vec3(1.5f, 0.4f, 1.5f), vec3(1.2f, 0.8f, 0.6f));   // a table
-        block(room + vec3(-2, 1, -2.3f), vec3(1.5f, 2, 0.5f));          // a wardrobe
-    }
-}
-
-std::vector<platform::RigidBody*> addProps(platform::Engine& engine, int count) {
     std::vector<platform::RigidBody*> props;
-    for (int i = 0; i < count; ++i) {
+    for (const PropScene::Prop& p : scene.props) {
         auto& o = engine.createObject("Objeto");
-        o.addComponent<platform::BoxCollider>()->setSize(i % 2 ? vec3(0.3f) : vec3(0.4f, 0.2f, 0.3f));
-        props.push_back(o.addComponent<platform::RigidBody>());
+        o.transform().setPosition(p.rest);
+        o.addComponent<platform::BoxCollider>()->setSize(p.size);
+        auto* body = o.addComponent<platform::RigidBody>();
+        body->setMass(PropScene::propMass);
+        body->setAngularDamping(PropScene::angularDamping);
+        props.push_back(body);
     }
     return props;
 }
 
-// Piles of props over the room centres, so that they land on each other.
-void dropProps(const std::vector<platform::RigidBody*>& props) {
+void place(const std::vector<platform::RigidBody*>& props, const PropScene& scene, bool dropped) {
     for (size_t i = 0; i < props.size(); ++i) {
-        const int room = static_cast<int>(i % 16);
-        const vec3 at(-9 + 6.0f * (room % 4) + 0.1f * (i % 3), 0.5f + 0.4f * static_cast<float>(i / 16), -9 + 6.0f * (room / 4));
-        props[i]->transform().setPositionAndRotation(at, platform::quat(1, 0, 0, 0));
+        props[i]->transform().setPositionAndRotation(dropped ? scene.props[i].drop : scene.props[i].rest,
+                                                     platform::quat(1, 0, 0, 0));
         props[i]->setVelocity(vec3(0));
         props[i]->setAngularVelocity(vec3(0));
     }
 }
 
-void PhysicsStepFallingProps(benchmark::State& state) {
+// A step of the resting props, once they have settled for eight seconds.
+constexpr int settlingSteps = 400;
+// Falling props are dropped again after a second and a half.
+constexpr int fallingSteps = 75;
+
+void EngineRestingProps(benchmark::State& state) {
     platform::Log::setQuiet(true);
+    const PropScene scene = PropScene::house(static_cast<int>(state.range(0)));
     platform::Engine engine;
     platform::installPhysics(engine);
-    buildHouse(engine);
-    auto props = addProps(engine, static_cast<int>(state.range(0)));
+    auto props = build(engine, scene);
     auto& world = *platform::PhysicsWorld::of(engine);
-    dropProps(props);
+    place(props, scene, false);
+    for (int i = 0; i < settlingSteps; ++i) world.simulate();
+    for (auto _ : state) {
+        world.simulate();
+        world.dispatchContacts();
+    }
+    state.SetItemsProcessed(state.iterations());
+    int awake = 0;
+    for (auto* p : props) awake += p->isSleeping() ? 0 : 1;
+    state.counters["awake"] = awake;
+}
+
+void BulletRestingProps(benchmark::State& state) {
+    const PropScene scene = PropScene::house(static_cast<int>(state.range(0)));
+    bench::BareBulletWorld world(scene);
+    world.placeProps(false);
+    for (int i = 0; i < settlingSteps; ++i) world.step();
+    for (auto _ : state) world.step();
+    state.SetItemsProcessed(state.iterations());
+    state.counters["awake"] = world.awakeProps();
+}
+
+void EngineFallingProps(benchmark::State& state) {
+    platform::Log::setQuiet(true);
+    const PropScene scene = PropScene::house(static_cast<int>(state.range(0)));
+    platform::Engine engine;
+    platform::installPhysics(engine);
+    auto props = build(engine, scene);
+    auto& world = *platform::PhysicsWorld::of(engine);
+    place(props, scene, true);
     int steps = 0;
     for (auto _ : state) {
-        // A second and a half of falling and tumbling, then again from the top.
-        if (++steps % 75 == 0) {
+        if (++steps % fallingSteps == 0) {
             state.PauseTiming();
-            dropProps(props);
+            place(props, scene, true);
             state.ResumeTiming();
         }
         world.simulate();
@@ -105,39 +116,42 @@ void PhysicsStepFallingProps(benchmark::State& state) {
     }
     state.SetItemsProcessed(state.iterations());
 }
-BENCHMARK(PhysicsStepFallingProps)->Arg(100)->Unit(benchmark::kMicrosecond);
 
-void PhysicsStepRestingProps(benchmark::State& state) {
-    platform::Log::setQuiet(true);
-    platform::Engine engine;
-    platform::installPhysics(engine);
-    buildHouse(engine);
-    auto props = addProps(engine, static_cast<int>(state.range(0)));
-    auto& world = *platform::PhysicsWorld::of(engine);
-    dropProps(props);
-    for (int i = 0; i < 400; ++i) world.simulate();
+void BulletFallingProps(benchmark::State& state) {
+    const PropScene scene = PropScene::house(static_cast<int>(state.range(0)));
+    bench::BareBulletWorld world(scene);
+    world.placeProps(true);
+    int steps = 0;
     for (auto _ : state) {
-        world.simulate();
-        world.dispatchContacts();
+        if (++steps % fallingSteps == 0) {
+            state.PauseTiming();
+            world.placeProps(true);
+            state.ResumeTiming();
+        }
+        world.step();
     }
     state.SetItemsProcessed(state.iterations());
 }
-BENCHMARK(PhysicsStepRestingProps)->Arg(100)->Unit(benchmark::kMicrosecond);
+
+BENCHMARK(EngineRestingProps)->Arg(100)->Arg(500)->Arg(2000)->Unit(benchmark::kMicrosecond);
+BENCHMARK(BulletRestingProps)->Arg(100)->Arg(500)->Arg(2000)->Unit(benchmark::kMicrosecond);
+BENCHMARK(EngineFallingProps)->Arg(100)->Arg(500)->Arg(2000)->Unit(benchmark::kMicrosecond);
+BENCHMARK(BulletFallingProps)->Arg(100)->Arg(500)->Arg(2000)->Unit(benchmark::kMicrosecond);
 
 // A whole frame of the engine at 60 frames a second over the same house:
 // the physics steps of the frame with 100 props tumbling, and one navigation
 // agent walking from one corner of the storey to the other and back.
 void FrameOfPhysicsAndNavigation(benchmark::State& state) {
     platform::Log::setQuiet(true);
+    const PropScene scene = PropScene::house(100);
     platform::Engine engine;
     platform::Project project;
     project.setLayer(17, "PisoAgente");
     engine.setProject(project);
     platform::installPhysics(engine);
     platform::installNavigation(engine);
-    buildHouse(engine);
-    auto props = addProps(engine, 100);
-    dropProps(props);
+    auto props = build(engine, scene);
+    place(props, scene, true);
     engine.subsystem<platform::NavigationMesh>()->build();
     auto* agent = engine.createObject("Enemigo").addComponent<platform::NavigationAgent>();
     agent->warp({-10, 0, -10});
@@ -150,7 +164,7 @@ void FrameOfPhysicsAndNavigation(benchmark::State& state) {
         }
         if (++frames % 90 == 0) {
             state.PauseTiming();
-            dropProps(props);
+            place(props, scene, true);
             state.ResumeTiming();
         }
         engine.runFrame(1.0 / 60.0);
@@ -159,4 +173,39 @@ void FrameOfPhysicsAndNavigation(benchmark::State& state) {
 }
 BENCHMARK(FrameOfPhysicsAndNavigation)->Unit(benchmark::kMicrosecond);
 
+// Prints the usual table, then the time of each engine benchmark over that
+// of its bare Bullet twin ("EngineX/n" against "BulletX/n").
+class RatioReporter : public benchmark::ConsoleReporter {
+public:
+    void ReportRuns(const std::vector<Run>& runs) override {
+        ConsoleReporter::ReportRuns(runs);
+        for (const Run& r : runs)
+            if (!r.error_occurred && r.run_type == Run::RT_Iteration) times_[r.benchmark_name()] = r.GetAdjustedCPUTime();
+    }
+    void Finalize() override {
+        ConsoleReporter::Finalize();
+        bool header = false;
+        for (const auto& [name, engine] : times_) {
+            if (name.rfind("Engine", 0) != 0) continue;
+            auto bare = times_.find("Bullet" + name.substr(6));
+            if (bare == times_.end() || !(bare->second > 0)) continue;
+            if (!header) std::printf("\n%-28s %12s %12s %8s\n", "engine against bare Bullet", "engine", "Bullet", "ratio");
+            header = true;
+            std::printf("%-28s %12.1f %12.1f %8.2f\n", name.substr(6).c_str(), engine, bare->second, engine / bare->second);
+        }
+    }
+
+private:
+    std::map<std::string, double> times_;
+};
+
 }  // namespace
+
+int main(int argc, char** argv) {
+    benchmark::Initialize(&argc, argv);
+    if (benchmark::ReportUnrecognizedArguments(argc, argv)) return 1;
+    RatioReporter reporter;
+    benchmark::RunSpecifiedBenchmarks(&reporter);
+    benchmark::Shutdown();
+    return 0;
+}

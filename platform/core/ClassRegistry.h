@@ -24,6 +24,7 @@ public:
         if (auto* existing = find(std::type_index(typeid(T)))) return *existing;
         auto info = std::make_unique<ComponentClass>(name, std::type_index(typeid(T)),
                                                      [] { return std::unique_ptr<Component>(new T()); });
+        info->setPhysicsHooks(overridesPhysicsHooks<T>());
         if constexpr (Declares<T>) {
             ClassBuilder<T> builder(*info);
             T::declare(builder);

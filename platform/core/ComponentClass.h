@@ -5,6 +5,7 @@
 #include <memory>
 #include <string>
 #include <string_view>
+#include <type_traits>
 #include <typeindex>
 #include <vector>
 
@@ -40,6 +41,10 @@ public:
     const std::string& name() const { return name_; }
     std::type_index type() const { return type_; }
     std::unique_ptr<Component> make() const { return make_(); }
+    // Whether the class has any trigger or contact hook of its own, so that
+    // physics collects pairs only for the colliders someone listens to.
+    bool hasPhysicsHooks() const { return physicsHooks_; }
+    void setPhysicsHooks(bool hooks) { physicsHooks_ = hooks; }
 
     const FieldInfo* field(std::string_view name) const;
     const MethodInfo* method(std::string_view name) const;
@@ -57,9 +62,31 @@ private:
     std::string name_;
     std::type_index type_;
     std::function<std::unique_ptr<Component>()> make_;
+    bool physicsHooks_ = true;
     std::vector<FieldInfo> fields_;
     std::map<std::string, MethodInfo, std::less<>> methods_;
 };
+
+// Whether T, or a class between it and Component, overrides a trigger or
+// contact hook. A hook redeclared out of reach (protected or private) is
+// taken as overridden.
+template <class T>
+constexpr bool overridesPhysicsHooks() {
+    bool any = false;
+    if constexpr (requires { &T::onTriggerEnter; })
+        any = any || !std::is_same_v<decltype(&T::onTriggerEnter), decltype(&Component::onTriggerEnter)>;
+    else any = true;
+    if constexpr (requires { &T::onTriggerStay; })
+        any = any || !std::is_same_v<decltype(&T::onTriggerStay), decltype(&Component::onTriggerStay)>;
+    else any = true;
+    if constexpr (requires { &T::onTriggerExit; })
+        any = any || !std::is_same_v<decltype(&T::onTriggerExit), decltype(&Component::onTriggerExit)>;
+    else any = true;
+    if constexpr (requires { &T::onContactBegin; })
+        any = any || !std::is_same_v<decltype(&T::onContactBegin), decltype(&Component::onContactBegin)>;
+    else any = true;
+    return any;
+}
 
 // Converts a call argument to what a method takes; false if it can't.
 bool convertArgument(const Value& in, ArgKind to, Value& out);

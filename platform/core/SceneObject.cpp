@@ -7,6 +7,10 @@
 
 namespace platform {
 
+namespace {
+unsigned long long layerChanges = 0;
+}
+
 SceneObject::SceneObject(Engine& engine, std::string name) : engine_(engine), name_(std::move(name)) {}
 
 SceneObject::~SceneObject() {
@@ -26,8 +30,11 @@ void SceneObject::setLayer(int layer) {
         Log::warning("layer " + std::to_string(layer) + " out of range on '" + name_ + "'");
         return;
     }
+    if (layer != layer_) ++layerChanges;
     layer_ = layer;
 }
+
+unsigned long long SceneObject::layerChangeCount() { return layerChanges; }
 
 bool SceneObject::activeInHierarchy() const {
     const SceneObject* o = this;

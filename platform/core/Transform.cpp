@@ -16,6 +16,8 @@ const std::shared_ptr<bool>& Transform::aliveToken() const { return owner_.alive
 
 void Transform::touch() { version_ = ++changeCounter; }
 
+unsigned long long Transform::changeCount() { return changeCounter; }
+
 unsigned long long Transform::version() const {
     unsigned long long v = version_;
     for (Transform* p = parent_; p; p = p->parent_) v = std::max(v, p->version_);

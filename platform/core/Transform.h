@@ -74,6 +74,9 @@ public:
     // Bumped on every change of this transform or any ancestor's; lets
     // physics and rendering notice moves cheaply.
     unsigned long long version() const;
+    // How many transform changes the process has seen: what saw no change
+    // since it last looked needs to look at no transform.
+    static unsigned long long changeCount();
 
     // Engine side: lists and links changed without any hook.
     std::vector<Transform*>& childrenForEngine() { return children_; }

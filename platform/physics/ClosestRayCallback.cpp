@@ -10,13 +10,14 @@
 
 namespace platform {
 
-ClosestRayCallback::ClosestRayCallback(const btVector3& from, const btVector3& to, std::uint32_t layerMask)
-    : from_(from), to_(to), mask_(layerMask) {
+ClosestRayCallback::ClosestRayCallback(const btVector3& from, const btVector3& to, std::uint32_t layerMask,
+                                       const Caster& caster)
+    : from_(from), to_(to), mask_(layerMask), caster_(caster) {
     m_flags |= btTriangleRaycastCallback::kF_FilterBackfaces;
 }
 
 bool ClosestRayCallback::accepts(const Collider& c) const {
-    return c.inWorld() && (mask_ & (std::uint32_t{1} << c.object().layer())) != 0;
+    return c.inWorld() && (mask_ & (std::uint32_t{1} << c.object().layer())) != 0 && !caster_.owns(c);
 }
 
 bool ClosestRayCallback::containsOrigin(const Collider& c) const {
@@ -24,11 +25,9 @@ bool ClosestRayCallback::containsOrigin(const Collider& c) const {
 }
 
 bool ClosestRayCallback::needsCollision(btBroadphaseProxy* proxy) const {
-    const auto* object = static_cast<const btCollisionObject*>(proxy->m_clientObject);
-    const auto* link = static_cast<const CollisionLink*>(object->getUserPointer());
-    if (!link) return false;
-    if (link->compound) return true;  // each child is looked at on its own
-    return accepts(*link->collider);
+    const auto& object = *static_cast<const btCollisionObject*>(proxy->m_clientObject);
+    if (caster_.owns(object)) return false;
+    return PhysicsWorld::anyCollider(object, [&](const Collider& c) { return accepts(c); });
 }
 
 btScalar ClosestRayCallback::addSingleResult(btCollisionWorld::LocalRayResult& result, bool normalInWorldSpace) {

@@ -4,16 +4,19 @@
 
 #include <BulletCollision/CollisionDispatch/btCollisionWorld.h>
 
+#include "platform/physics/Caster.h"
+
 namespace platform {
 
 class Collider;
 
 // The nearest enabled collider on the mask's layers along a ray, skipping
-// any collider that contains the ray's origin and the back faces of
-// triangle meshes (so a ray from inside a closed mesh leaves it unseen).
+// the caster's own colliders, any collider that contains the ray's origin
+// and the back faces of triangle meshes (so a ray from inside a closed mesh
+// leaves it unseen).
 class ClosestRayCallback : public btCollisionWorld::RayResultCallback {
 public:
-    ClosestRayCallback(const btVector3& from, const btVector3& to, std::uint32_t layerMask);
+    ClosestRayCallback(const btVector3& from, const btVector3& to, std::uint32_t layerMask, const Caster& caster = {});
 
     bool needsCollision(btBroadphaseProxy* proxy) const override;
     btScalar addSingleResult(btCollisionWorld::LocalRayResult& result, bool normalInWorldSpace) override;
@@ -27,6 +30,7 @@ private:
 
     btVector3 from_, to_;
     std::uint32_t mask_;
+    Caster caster_;
 };
 
 }  // namespace platform

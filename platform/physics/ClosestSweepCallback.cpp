@@ -5,22 +5,24 @@
 
 namespace platform {
 
-ClosestSweepCallback::ClosestSweepCallback(Accept accept, const btVector3& motion)
-    : accept_(std::move(accept)), direction_(motion.fuzzyZero() ? btVector3(0, 0, 0) : motion.normalized()) {}
+ClosestSweepCallback::ClosestSweepCallback(const Caster& caster, Accept accept, const btVector3& motion)
+    : caster_(caster),
+      accept_(std::move(accept)),
+      direction_(motion.fuzzyZero() ? btVector3(0, 0, 0) : motion.normalized()) {}
+
+bool ClosestSweepCallback::wanted(const Collider& c) const { return !caster_.owns(c) && accept_(c); }
 
 bool ClosestSweepCallback::needsCollision(btBroadphaseProxy* proxy) const {
-    const auto* object = static_cast<const btCollisionObject*>(proxy->m_clientObject);
-    const auto* link = static_cast<const CollisionLink*>(object->getUserPointer());
-    if (!link) return false;
-    if (link->compound) return true;
-    return accept_(*link->collider);
+    const auto& object = *static_cast<const btCollisionObject*>(proxy->m_clientObject);
+    if (caster_.owns(object)) return false;
+    return PhysicsWorld::anyCollider(object, [&](const Collider& c) { return wanted(c); });
 }
 
 btScalar ClosestSweepCallback::addSingleResult(btCollisionWorld::LocalConvexResult& result, bool normalInWorldSpace) {
     if (result.m_hitFraction >= m_closestHitFraction) return m_closestHitFraction;
     const int child = result.m_localShapeInfo ? result.m_localShapeInfo->m_triangleIndex : -1;
     Collider* c = PhysicsWorld::colliderAt(result.m_hitCollisionObject, child);
-    if (!c || !accept_(*c)) return m_closestHitFraction;
+    if (!c || !wanted(*c)) return m_closestHitFraction;
     btVector3 n = normalInWorldSpace
                       ? result.m_hitNormalLocal
                       : result.m_hitCollisionObject->getWorldTransform().getBasis() * result.m_hitNormalLocal;

@@ -94,6 +94,7 @@ protected:
 private:
     friend class PhysicsWorld;
     friend class ContactTracker;
+    friend struct Caster;
 
     enum class Placement { None, Alone, Child };
 
@@ -115,6 +116,8 @@ private:
     unsigned long long syncedVersion_ = ~0ull;
     int syncedLayer_ = -1;
     std::vector<const Transform*> chain_;  // its object's transform and its ancestors' when placed
+    std::uint64_t heardStep_ = 0;           // the step `heard_` was found for
+    bool heard_ = false;                    // some component would hear its pairs
 };
 
 }  // namespace platform

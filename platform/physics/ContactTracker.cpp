@@ -4,6 +4,7 @@
 #include <BulletCollision/NarrowPhaseCollision/btPersistentManifold.h>
 #include <BulletDynamics/Dynamics/btRigidBody.h>
 
+#include "platform/core/ComponentClass.h"
 #include "platform/core/SceneObject.h"
 #include "platform/physics/BulletMath.h"
 #include "platform/physics/Collider.h"
@@ -45,9 +46,29 @@ bool ContactTracker::present(const Collider* c) {
     return c && !c->isDestroyed() && c->isActiveAndEnabled() && c->inWorld();
 }
 
+bool ContactTracker::hears(const SceneObject& object) {
+    for (auto& c : object.components()) {
+        const ComponentClass* type = c->componentClass();
+        // A class the registry does not know may well listen.
+        if (!type || type->hasPhysicsHooks()) return true;
+    }
+    return false;
+}
+
+bool ContactTracker::heard(Collider& c) const {
+    if (c.heardStep_ != step_) {
+        c.heardStep_ = step_;
+        const RigidBody* body = c.owner_.get();
+        c.heard_ = hears(c.object()) || (body && &body->object() != &c.object() && hears(body->object()));
+    }
+    return c.heard_;
+}
+
 void ContactTracker::beginStep() {
     overlaps_.clear();
     touches_.clear();
+    // Components may have come or gone since the last step.
+    ++step_;
 }
 
 void ContactTracker::collect(btCollisionDispatcher& dispatcher, const LayerMatrix& matrix) {
@@ -55,35 +76,58 @@ void ContactTracker::collect(btCollisionDispatcher& dispatcher, const LayerMatri
     for (int i = 0; i < manifolds; ++i) {
         const btPersistentManifold* m = dispatcher.getManifoldByIndexInternal(i);
         const int points = m->getNumContacts();
+        if (points == 0) continue;
+        // A side that is one collider's shape gives every point to it.
+        Collider* whole0 = PhysicsWorld::colliderAt(m->getBody0(), -1);
+        Collider* whole1 = PhysicsWorld::colliderAt(m->getBody1(), -1);
+        if (whole0 && whole1) {
+            collectPair(whole0, whole1, *m, 0, points, matrix);
+            continue;
+        }
         for (int p = 0; p < points; ++p) {
             const btManifoldPoint& pt = m->getContactPoint(p);
-            Collider* c0 = PhysicsWorld::colliderAt(m->getBody0(), pt.m_index0);
-            Collider* c1 = PhysicsWorld::colliderAt(m->getBody1(), pt.m_index1);
-            if (!c0 || !c1 || c0 == c1 || !present(c0) || !present(c1)) continue;
-            if (&c0->object() == &c1->object() || (c0->owner_ && c0->owner_ == c1->owner_)) continue;
-            const Key key = keyOf(*c0, *c1);
-            Collider* first = c0->serial_ < c1->serial_ ? c0 : c1;
-            Collider* second = first == c0 ? c1 : c0;
-            const float distance = pt.getDistance();
-            if (c0->isTrigger() || c1->isTrigger()) {
-                if (overlaps_.count(key) || !matrix.collides(c0->object().layer(), c1->object().layer())) continue;
-                const float limit = lastOverlaps_.count(key) ? overlapLasts : overlapBegins;
-                if (distance <= limit) overlaps_.emplace(key, Overlap{first, second});
-                continue;
-            }
-            if (touches_.count(key) || (!dynamicBodyOf(*c0) && !dynamicBodyOf(*c1))) continue;
-            if (!lastTouches_.count(key) && distance > touchBegins) continue;
-            Touch t;
-            t.a = first;
-            t.b = second;
-            t.point = (bullet::toVec(pt.getPositionWorldOnA()) + bullet::toVec(pt.getPositionWorldOnB())) * 0.5f;
-            // Bullet's normal points from body 1 toward body 0.
-            const vec3 n = bullet::toVec(pt.m_normalWorldOnB);
-            t.normal = first == c0 ? n : -n;
-            t.velocityA = velocityAt(*first, t.point);
-            t.velocityB = velocityAt(*second, t.point);
-            touches_.emplace(key, std::move(t));
+            Collider* c0 = whole0 ? whole0 : PhysicsWorld::colliderAt(m->getBody0(), pt.m_index0);
+            Collider* c1 = whole1 ? whole1 : PhysicsWorld::colliderAt(m->getBody1(), pt.m_index1);
+            collectPair(c0, c1, *m, p, p + 1, matrix);
         }
+    }
+}
+
+void ContactTracker::collectPair(Collider* c0, Collider* c1, const btPersistentManifold& m, int first, int last,
+                                 const LayerMatrix& matrix) {
+    if (!c0 || !c1 || c0 == c1) return;
+    if (!heard(*c0) && !heard(*c1)) return;
+    if (!present(c0) || !present(c1)) return;
+    if (&c0->object() == &c1->object() || (c0->owner_ && c0->owner_ == c1->owner_)) return;
+    const Key key = keyOf(*c0, *c1);
+    Collider* a = c0->serial_ < c1->serial_ ? c0 : c1;
+    Collider* b = a == c0 ? c1 : c0;
+    if (c0->isTrigger() || c1->isTrigger()) {
+        if (overlaps_.count(key) || !matrix.collides(c0->object().layer(), c1->object().layer())) return;
+        const float limit = lastOverlaps_.count(key) ? overlapLasts : overlapBegins;
+        for (int p = first; p < last; ++p)
+            if (m.getContactPoint(p).getDistance() <= limit) {
+                overlaps_.emplace(key, Overlap{a, b});
+                return;
+            }
+        return;
+    }
+    if (touches_.count(key) || (!dynamicBodyOf(*c0) && !dynamicBodyOf(*c1))) return;
+    const bool lasting = lastTouches_.count(key) > 0;
+    for (int p = first; p < last; ++p) {
+        const btManifoldPoint& pt = m.getContactPoint(p);
+        if (!lasting && pt.getDistance() > touchBegins) continue;
+        Touch t;
+        t.a = a;
+        t.b = b;
+        t.point = (bullet::toVec(pt.getPositionWorldOnA()) + bullet::toVec(pt.getPositionWorldOnB())) * 0.5f;
+        // Bullet's normal points from body 1 toward body 0.
+        const vec3 n = bullet::toVec(pt.m_normalWorldOnB);
+        t.normal = a == c0 ? n : -n;
+        t.velocityA = velocityAt(*a, t.point);
+        t.velocityB = velocityAt(*b, t.point);
+        touches_.emplace(key, std::move(t));
+        return;
     }
 }
 

@@ -10,18 +10,25 @@
 #include "platform/physics/Contact.h"
 
 class btCollisionDispatcher;
+class btPersistentManifold;
 
 namespace platform {
 
 class Collider;
 class LayerMatrix;
 class RigidBody;
+class SceneObject;
 
 // Which colliders overlap (a trigger on one side) or touch (two solids, one
 // of them dynamic), step after step, and the calls that follow from it. The
 // pairs are collected from Bullet's contact manifolds after each substep,
 // compared with the previous step's when the step ends, and the calls are
 // made later from a copy, each only while both colliders are still there.
+//
+// Only pairs that someone hears are collected: where a component with a
+// trigger or contact hook sits on one side's object, or on the object of the
+// body it belongs to. Each manifold is resolved to its pair once, unless a
+// compound side makes its points belong to different colliders.
 class ContactTracker {
 public:
     void beginStep();
@@ -59,12 +66,18 @@ private:
     static bool present(const Collider* c);
     static RigidBody* dynamicBodyOf(const Collider& c);
     static vec3 velocityAt(const Collider& c, const vec3& point);
+    static bool hears(const SceneObject& object);
+    bool heard(Collider& c) const;
+    // Points [first, last) of a manifold, all between c0 (body 0) and c1.
+    void collectPair(Collider* c0, Collider* c1, const btPersistentManifold& m, int first, int last,
+                     const LayerMatrix& matrix);
     void queueContact(const Touch& t, bool aSide);
     static void deliver(const Call& call);
 
     std::map<Key, Overlap> overlaps_, lastOverlaps_;
     std::map<Key, Touch> touches_, lastTouches_;
     std::vector<Call> calls_;
+    std::uint64_t step_ = 0;
 };
 
 }  // namespace platform

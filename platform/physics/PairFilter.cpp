@@ -15,12 +15,12 @@ const CollisionLink* linkOf(const btBroadphaseProxy* proxy) {
     return object ? static_cast<const CollisionLink*>(object->getUserPointer()) : nullptr;
 }
 
-bool isTrigger(const CollisionLink& l) { return !l.compound && l.collider->isTrigger(); }
-bool isDynamic(const CollisionLink& l) { return l.compound && !l.body->isKinematic(); }
+bool isTrigger(const CollisionLink& l) { return !l.ofBody && l.collider->isTrigger(); }
+bool isDynamic(const CollisionLink& l) { return l.ofBody && !l.body->isKinematic(); }
 }  // namespace
 
 std::uint32_t PairFilter::layersOf(const CollisionLink& l, bool withChildren) {
-    if (!l.compound) return std::uint32_t{1} << l.collider->object().layer();
+    if (!l.ofBody) return std::uint32_t{1} << l.collider->object().layer();
     std::uint32_t layers = std::uint32_t{1} << l.body->object().layer();
     // A body's colliders may stand on other layers than the body: a trigger
     // looks at each of them when the pair is collected.

@@ -131,10 +131,28 @@ void PhysicsWorld::sceneAdopted(Scene&) { readProject(); }
 Collider* PhysicsWorld::colliderAt(const btCollisionObject* object, int childIndex) {
     const auto* link = object ? static_cast<const CollisionLink*>(object->getUserPointer()) : nullptr;
     if (!link) return nullptr;
-    if (!link->compound) return link->collider;
+    if (!link->ofBody) return link->collider;
     const btCompoundShape* compound = link->body->compound_.get();
+    const btCollisionShape* shape = object->getCollisionShape();
+    if (shape && shape != compound) return static_cast<Collider*>(shape->getUserPointer());
     if (!compound || childIndex < 0 || childIndex >= compound->getNumChildShapes()) return nullptr;
     return static_cast<Collider*>(compound->getChildShape(childIndex)->getUserPointer());
+}
+
+bool PhysicsWorld::anyCollider(const btCollisionObject& object, const std::function<bool(const Collider&)>& test) {
+    const auto* link = static_cast<const CollisionLink*>(object.getUserPointer());
+    if (!link) return false;
+    if (!link->ofBody) return test(*link->collider);
+    const btCompoundShape* compound = link->body->compound_.get();
+    const btCollisionShape* shape = object.getCollisionShape();
+    if (shape && shape != compound) {
+        const auto* c = static_cast<const Collider*>(shape->getUserPointer());
+        return c && test(*c);
+    }
+    for (int i = 0; compound && i < compound->getNumChildShapes(); ++i)
+        if (const auto* c = static_cast<const Collider*>(compound->getChildShape(i)->getUserPointer()); c && test(*c))
+            return true;
+    return false;
 }
 
 // ---- Registration ----------------------------------------------------------
@@ -180,6 +198,8 @@ void PhysicsWorld::removeBody(RigidBody& b) {
     }
     for (Collider* c : colliders_)
         if (c->owner_.get() == &b) c->placeDue_ = true;
+    // No shape of a collider stays in use: it may go before the body comes back.
+    b.body_->setCollisionShape(b.compound_.get());
     if (!b.kinematic_) {
         b.velocity_ = toVec(b.body_->getLinearVelocity());
         b.angularVelocity_ = toVec(b.body_->getAngularVelocity());
@@ -194,7 +214,10 @@ void PhysicsWorld::addCollider(Collider& c) {
     c.world_ = this;
     if (c.serial_ == 0) c.serial_ = ++colliderSerial_;
     colliders_.push_back(&c);
-    place(c);
+    // Placed at the next sync, when a body that comes after it on its object
+    // is there too: it goes into its body at once, not alone and then moved.
+    c.placeDue_ = true;
+    placementsDue_ = true;
 }
 
 void PhysicsWorld::removeCollider(Collider& c) {
@@ -342,11 +365,25 @@ void PhysicsWorld::refreshBodyShape(RigidBody& b) {
         const btVector3 size = hi - lo - btVector3(2, 2, 2) * compound.getMargin();
         b.thickness_ = std::max(0.0f, std::min({size.x(), size.y(), size.z()}));
     }
+    chooseBodyShape(b);
     if (b.world_ == this) {
         b.applyMass();
         world_->updateSingleAabb(b.body_.get());
         if (!b.kinematic_) b.body_->activate(true);
     }
+}
+
+void PhysicsWorld::chooseBodyShape(RigidBody& b) {
+    btCompoundShape& compound = *b.compound_;
+    btCollisionShape* shape = &compound;
+    if (compound.getNumChildShapes() == 1 && nearlyEqual(compound.getChildTransform(0), btTransform::getIdentity()))
+        shape = compound.getChildShape(0);
+    btRigidBody& r = *b.body_;
+    if (r.getCollisionShape() == shape) return;
+    r.setCollisionShape(shape);
+    // Pairs found for the old shape hold algorithms made for it.
+    if (btBroadphaseProxy* proxy = r.getBroadphaseHandle())
+        world_->getPairCache()->cleanProxyFromPairs(proxy, dispatcher_.get());
 }
 
 void PhysicsWorld::wakeBodiesAround(const btCollisionObject& object) {
@@ -362,13 +399,21 @@ void PhysicsWorld::wakeBodiesAround(const btCollisionObject& object) {
 
 void PhysicsWorld::sync() {
     if (stepping_) return;
-    for (size_t i = 0; i < bodies_.size(); ++i) syncBody(*bodies_[i]);
-    const bool owners = ownersDirty_;
-    ownersDirty_ = false;
-    for (size_t i = 0; i < colliders_.size(); ++i) {
-        Collider& c = *colliders_[i];
-        if (owners && !c.placeDue_ && findOwner(c) != c.owner_.get()) c.placeDue_ = true;
-        syncCollider(c);
+    // Nothing moved, changed layer, came or went since the last sync: nothing
+    // to look at (a character's many casts in one step cost one sync).
+    const unsigned long long moves = Transform::changeCount(), layers = SceneObject::layerChangeCount();
+    if (moves != syncedMoves_ || layers != syncedLayers_ || ownersDirty_ || placementsDue_) {
+        syncedMoves_ = moves;
+        syncedLayers_ = layers;
+        placementsDue_ = false;
+        for (size_t i = 0; i < bodies_.size(); ++i) syncBody(*bodies_[i]);
+        const bool owners = ownersDirty_;
+        ownersDirty_ = false;
+        for (size_t i = 0; i < colliders_.size(); ++i) {
+            Collider& c = *colliders_[i];
+            if (owners && !c.placeDue_ && findOwner(c) != c.owner_.get()) c.placeDue_ = true;
+            syncCollider(c);
+        }
     }
     syncJoints();
 }
@@ -537,8 +582,11 @@ void PhysicsWorld::beforeSubstep(float seconds) {
         }
         b->stepStartLinear_ = toVec(r.getLinearVelocity());
         b->stepStartAngular_ = toVec(r.getAngularVelocity());
-        b->substepStartPosition_ = toVec(r.getWorldTransform().getOrigin());
-        b->substepStartRotation_ = toQuat(r.getWorldTransform().getRotation());
+        // Where it starts from matters only to a continuous sweep.
+        if (b->detection_ != CollisionDetection::Discrete) {
+            b->substepStartPosition_ = toVec(r.getWorldTransform().getOrigin());
+            b->substepStartRotation_ = toQuat(r.getWorldTransform().getRotation());
+        }
     }
     for (Joint* j : joints_)
         if (j->linked_) j->beforeSubstep(seconds);
@@ -568,10 +616,11 @@ void PhysicsWorld::sweepContinuous(RigidBody& b) {
     for (int i = 0; i < compound.getNumChildShapes(); ++i) {
         const btCollisionShape* shape = compound.getChildShape(i);
         if (!shape->isConvex()) continue;
+        // Its own colliders, children or not, are never in its way.
         ClosestSweepCallback hit(
+            Caster{nullptr, &b},
             [&](const Collider& other) {
                 if (other.isTrigger() || !other.inWorld()) return false;
-                if (other.placement_ == Collider::Placement::Child && other.owner_.get() == &b) return false;
                 const btCollisionObject* o = other.placement_ == Collider::Placement::Child
                                                  ? other.owner_->body_.get()
                                                  : other.alone_.get();
@@ -615,7 +664,7 @@ void PhysicsWorld::writeBack() {
 // ---- Queries -------------------------------------------------------------------
 
 bool PhysicsWorld::raycast(const vec3& origin, const vec3& direction, float maxDistance, std::uint32_t layerMask,
-                           RaycastHit& hit) {
+                           RaycastHit& hit, const SceneObject* caster) {
     hit = RaycastHit{};
     const float length = glm::length(direction);
     if (!(maxDistance > 0) || !(length > 1e-8f)) return false;
@@ -624,7 +673,7 @@ bool PhysicsWorld::raycast(const vec3& origin, const vec3& direction, float maxD
     sync();
     const vec3 dir = direction / length;
     const btVector3 from = toBt(origin), to = toBt(origin + dir * maxDistance);
-    ClosestRayCallback callback(from, to, layerMask);
+    ClosestRayCallback callback(from, to, layerMask, Caster{caster, nullptr});
     world_->rayTest(from, to, callback);
     if (!callback.collider) return false;
     Collider& c = *callback.collider;
@@ -640,8 +689,9 @@ bool PhysicsWorld::raycast(const vec3& origin, const vec3& direction, float maxD
     return true;
 }
 
-bool PhysicsWorld::linecast(const vec3& from, const vec3& to, std::uint32_t layerMask, RaycastHit& hit) {
-    return raycast(from, to - from, glm::length(to - from), layerMask, hit);
+bool PhysicsWorld::linecast(const vec3& from, const vec3& to, std::uint32_t layerMask, RaycastHit& hit,
+                            const SceneObject* caster) {
+    return raycast(from, to - from, glm::length(to - from), layerMask, hit, caster);
 }
 
 namespace {
@@ -650,8 +700,11 @@ std::unique_ptr<btCapsuleShape> uprightCapsule(float radius, float height) {
     return std::make_unique<btCapsuleShape>(radius, std::max(0.0f, height - 2 * radius));
 }
 
-bool below(const SceneObject& object, const SceneObject* root) {
-    return root && object.transform().isChildOf(root->transform());
+// What a character's queries meet: solid colliders on the mask's layers.
+auto solidOn(std::uint32_t layerMask) {
+    return [layerMask](const Collider& c) {
+        return !c.isTrigger() && c.inWorld() && (layerMask & (std::uint32_t{1} << c.object().layer()));
+    };
 }
 }  // namespace
 
@@ -663,12 +716,7 @@ bool PhysicsWorld::capsuleCast(const vec3& center, float radius, float height, c
     sync();
     const vec3 dir = direction / length;
     auto shape = uprightCapsule(radius, height);
-    ClosestSweepCallback callback(
-        [&](const Collider& c) {
-            return !c.isTrigger() && c.inWorld() && !below(c.object(), ignore) &&
-                   (layerMask & (std::uint32_t{1} << c.object().layer()));
-        },
-        toBt(dir));
+    ClosestSweepCallback callback(Caster{ignore, nullptr}, solidOn(layerMask), toBt(dir));
     const btTransform from = toBt(center, quat(1, 0, 0, 0));
     const btTransform to = toBt(center + dir * distance, quat(1, 0, 0, 0));
     world_->convexSweepTest(shape.get(), from, to, callback, 0);
@@ -684,23 +732,27 @@ bool PhysicsWorld::capsuleCast(const vec3& center, float radius, float height, c
 }
 
 namespace {
+// The deepest overlap of a probe with what `accept` lets through, leaving
+// out the caster's own colliders before Bullet tests them.
 struct PenetrationCallback : btCollisionWorld::ContactResultCallback {
     const btCollisionObject* self = nullptr;
+    Caster caster;
     std::function<bool(const Collider&)> accept;
     btVector3 push{0, 0, 0};
     btScalar deepest = 0;
 
+    bool wanted(const Collider& c) const { return !caster.owns(c) && accept(c); }
     bool needsCollision(btBroadphaseProxy* proxy) const override {
-        const auto* object = static_cast<const btCollisionObject*>(proxy->m_clientObject);
-        const auto* link = static_cast<const CollisionLink*>(object->getUserPointer());
-        return link && (link->compound || accept(*link->collider));
+        const auto& object = *static_cast<const btCollisionObject*>(proxy->m_clientObject);
+        if (caster.owns(object)) return false;
+        return PhysicsWorld::anyCollider(object, [&](const Collider& c) { return wanted(c); });
     }
     btScalar addSingleResult(btManifoldPoint& cp, const btCollisionObjectWrapper* w0, int, int index0,
                              const btCollisionObjectWrapper* w1, int, int index1) override {
         const bool selfFirst = w0->getCollisionObject() == self;
         const btCollisionObject* other = selfFirst ? w1->getCollisionObject() : w0->getCollisionObject();
         Collider* c = PhysicsWorld::colliderAt(other, selfFirst ? index1 : index0);
-        if (!c || !accept(*c)) return 0;
+        if (!c || !wanted(*c)) return 0;
         const btScalar d = cp.getDistance();
         if (d < deepest) {
             deepest = d;
@@ -722,10 +774,8 @@ vec3 PhysicsWorld::capsulePenetration(const vec3& center, float radius, float he
     probe.setWorldTransform(toBt(center, quat(1, 0, 0, 0)));
     PenetrationCallback callback;
     callback.self = &probe;
-    callback.accept = [&](const Collider& c) {
-        return !c.isTrigger() && c.inWorld() && !below(c.object(), ignore) &&
-               (layerMask & (std::uint32_t{1} << c.object().layer()));
-    };
+    callback.caster = Caster{ignore, nullptr};
+    callback.accept = solidOn(layerMask);
     world_->contactTest(&probe, callback);
     return toVec(callback.push);
 }

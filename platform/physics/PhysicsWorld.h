@@ -1,6 +1,7 @@
 #pragma once
 
 #include <cstdint>
+#include <functional>
 #include <memory>
 #include <vector>
 
@@ -37,7 +38,9 @@ class SceneObject;
 //
 // Before each step, and before each cast, the world catches up with what
 // changed outside it: moved transforms (a cheap version check), layers,
-// parents (which body a collider belongs to) and new or departed bodies.
+// parents (which body a collider belongs to) and new or departed bodies and
+// colliders; when no transform or layer changed anywhere since the last
+// time, there is nothing to look at.
 class PhysicsWorld : public Subsystem {
 public:
     static constexpr int substeps = 2;
@@ -63,13 +66,16 @@ public:
     // The nearest collider on one of the mask's layers along the ray, within
     // `maxDistance`. Triggers are hit too; a collider that contains the
     // origin is not reported (the ray goes on through it).
+    // A `caster` (an object and everything below it) is never seen by its
+    // own casts.
     bool raycast(const vec3& origin, const vec3& direction, float maxDistance, std::uint32_t layerMask,
-                 RaycastHit& hit);
-    bool linecast(const vec3& from, const vec3& to, std::uint32_t layerMask, RaycastHit& hit);
+                 RaycastHit& hit, const SceneObject* caster = nullptr);
+    bool linecast(const vec3& from, const vec3& to, std::uint32_t layerMask, RaycastHit& hit,
+                  const SceneObject* caster = nullptr);
 
     // Character queries with an upright capsule (`height` counts the caps):
-    // only solid colliders on the mask's layers count, and none on `ignore`
-    // or below it. A cast reports the first surface the capsule would meet
+    // only solid colliders on the mask's layers count, and none of the
+    // caster's (`ignore` and what lies below it). A cast reports the first surface the capsule would meet
     // while moving, ignoring surfaces it moves away from.
     bool capsuleCast(const vec3& center, float radius, float height, const vec3& direction, float distance,
                      std::uint32_t layerMask, const SceneObject* ignore, RaycastHit& hit);
@@ -89,6 +95,8 @@ public:
 
     // The collider behind a Bullet object (and compound child index), if any.
     static Collider* colliderAt(const btCollisionObject* object, int childIndex);
+    // Whether any collider behind a Bullet object passes a test.
+    static bool anyCollider(const btCollisionObject& object, const std::function<bool(const Collider&)>& test);
 
     void simulate() override;
     void dispatchContacts() override;
@@ -120,6 +128,9 @@ private:
     void readdBody(RigidBody& body);
     void readdAlone(Collider& collider);
     void refreshBodyShape(RigidBody& body);
+    // A body with one collider centred on its origin is that collider's shape
+    // in Bullet; any other is the compound of its colliders.
+    void chooseBodyShape(RigidBody& body);
     RigidBody* findOwner(const Collider& collider) const;
     void syncCollider(Collider& collider);
     void syncBody(RigidBody& body);
@@ -150,6 +161,8 @@ private:
     std::vector<Joint*> joints_;
     std::uint64_t colliderSerial_ = 0;
     bool ownersDirty_ = false;
+    bool placementsDue_ = false;
+    unsigned long long syncedMoves_ = ~0ull, syncedLayers_ = ~0ull;  // the change counts at the last sync
     bool jointsDirty_ = false;
     bool stepping_ = false;
 };

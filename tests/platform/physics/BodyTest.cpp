@@ -7,6 +7,7 @@
 #include "platform/physics/BoxCollider.h"
 #include "platform/physics/Collider.h"
 #include "platform/physics/RigidBody.h"
+#include "platform/physics/SphereCollider.h"
 #include "tests/platform/physics/PhysicsFixture.h"
 
 using platform::CollisionDetection;
@@ -171,6 +172,46 @@ TEST_F(Bodies, ContinuousDetectionStopsAFastDartAtAThinWall) {
             EXPECT_GT(z, 10) << "through the wall";
         }
     }
+}
+
+TEST_F(Bodies, ShapeFollowsItsCollidersFromOneToSeveralAndBack) {
+    loadScene(R"({"objects": [
+      {"name": "Cuerpo", "layer": "Elemento", "components": [{"type": "RigidBody", "isKinematic": true}, {"type": "BoxCollider"}]}
+    ]})");
+    auto* body = find("Cuerpo");
+    auto* box = body->getComponent<platform::BoxCollider>();
+    RaycastHit hit;
+    // The distance at which a ray along +z from (x, 0, -5) meets the body; -1 for none.
+    auto reach = [&](float x) {
+        if (!world().raycast(vec3(x, 0, -5), vec3(0, 0, 1), 20, ~0u, hit)) return -1.0f;
+        EXPECT_EQ(hit.object.get(), body);
+        EXPECT_EQ(hit.body.get(), body->getComponent<RigidBody>());
+        return hit.distance;
+    };
+    EXPECT_NEAR(reach(0), 4.5f, 1e-3);
+    box->setCenter(vec3(0, 0, 1));
+    EXPECT_NEAR(reach(0), 5.5f, 1e-3) << "an offset collider";
+    box->setCenter(vec3(0));
+    auto& arm = engine().createObject("Brazo");
+    arm.transform().setParent(&body->transform());
+    arm.transform().setLocalPosition(vec3(2, 0, 0));
+    arm.addComponent<platform::SphereCollider>()->setRadius(0.5f);
+    EXPECT_NEAR(reach(0), 4.5f, 1e-3) << "two colliders";
+    EXPECT_NEAR(reach(2), 4.5f, 1e-3);
+    EXPECT_EQ(hit.collider->object().name(), "Brazo");
+    box->setEnabled(false);
+    EXPECT_EQ(reach(0), -1.0f) << "the arm alone";
+    EXPECT_NEAR(reach(2), 4.5f, 1e-3);
+    body->transform().setLocalScale(vec3(2));
+    EXPECT_NEAR(reach(4), 4, 1e-3) << "scaled";
+    box->setEnabled(true);
+    EXPECT_NEAR(reach(0), 4, 1e-3);
+    arm.getComponent<platform::SphereCollider>()->setTrigger(true);
+    EXPECT_NEAR(reach(4), 4, 1e-3) << "a trigger below the body";
+    EXPECT_TRUE(hit.collider->isTrigger());
+    box->setTrigger(true);
+    EXPECT_NEAR(reach(0), 4, 1e-3) << "no solid collider left";
+    EXPECT_TRUE(hit.collider->isTrigger());
 }
 
 TEST_F(Bodies, DampingCoefficientsAboveOneSlowBodiesAsExpected) {

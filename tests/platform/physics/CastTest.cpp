@@ -169,6 +169,38 @@ TEST_F(Casts, SeeLayerEnabledTriggerAndMoveChangesAtOnce) {
     EXPECT_NEAR(hit.distance, 0.2f, 1e-3);
 }
 
+// A body with a box around the origin and a hand ahead of it, and a wall
+// beyond both.
+const char* casterAndWall = R"({"objects": [
+  {"name": "Cuerpo", "layer": "Elemento", "components": [{"type": "RigidBody", "isKinematic": true}, {"type": "BoxCollider", "size": [2, 2, 2]}],
+   "children": [{"name": "Mano", "layer": "Elemento", "position": [0, 0, 0.5], "components": [{"type": "SphereCollider", "radius": 0.3}]}]},
+  {"name": "Muro", "layer": "Elemento", "position": [0, 0, 3], "components": [{"type": "BoxCollider", "size": [4, 4, 0.2]}]}
+]})";
+
+TEST_F(Casts, CastsFromInsideTheirCasterReportWhatLiesBeyondIt) {
+    loadScene(casterAndWall);
+    auto* caster = find("Cuerpo");
+    const auto onLayer = mask({"Elemento"});
+    RaycastHit hit;
+    // The sweep starts inside the caster's box and passes its hand.
+    ASSERT_TRUE(world().capsuleCast(vec3(0), 0.2f, 1, vec3(0, 0, 1), 5, onLayer, caster, hit));
+    EXPECT_EQ(hit.object->name(), "Muro");
+    EXPECT_NEAR(hit.distance, 3 - 0.1f - 0.2f, 1e-2);
+    EXPECT_LT(hit.normal.z, -0.99f);
+    EXPECT_EQ(world().capsulePenetration(vec3(0), 0.2f, 1, onLayer, caster), vec3(0)) << "it overlaps only its caster";
+    // So does a ray, which would otherwise meet the hand.
+    ASSERT_TRUE(world().raycast(vec3(0), vec3(0, 0, 1), 10, onLayer, hit, caster));
+    EXPECT_EQ(hit.object->name(), "Muro");
+    EXPECT_NEAR(hit.distance, 2.9f, 1e-3);
+    ASSERT_TRUE(world().raycast(vec3(0), vec3(0, 0, 1), 10, onLayer, hit));
+    EXPECT_EQ(hit.collider->object().name(), "Mano");
+    // Another's casts see the caster's colliders.
+    ASSERT_TRUE(world().capsuleCast(vec3(0, 0, -4), 0.2f, 1, vec3(0, 0, 1), 5, onLayer, find("Muro"), hit));
+    EXPECT_EQ(hit.object->name(), "Cuerpo");
+    EXPECT_NEAR(hit.distance, 4 - 1 - 0.2f, 1e-2);
+    EXPECT_GT(glm::length(world().capsulePenetration(vec3(0, 0, 0.9f), 0.2f, 1, onLayer, find("Muro"))), 0.05f);
+}
+
 TEST_F(Casts, RejectEmptyDirectionsAndReaches) {
     loadScene(threeBoxes);
     RaycastHit hit;

@@ -2,6 +2,7 @@
 // begins between solids.
 #include <gtest/gtest.h>
 
+#include "platform/core/ComponentClass.h"
 #include "platform/physics/Collider.h"
 #include "platform/physics/RigidBody.h"
 #include "tests/platform/physics/PhysicsFixture.h"
@@ -11,6 +12,24 @@ using testing_support::journal;
 
 namespace physics_tests {
 namespace {
+
+// Pairs are collected only for colliders whose objects hold a class with a
+// hook of its own: a hook kept out of reach, or one inherited from a class
+// between it and Component, counts; frame hooks do not.
+class HearsPrivately : public platform::Component {
+    void onContactBegin(const platform::Contact&) override {}
+};
+class HearsThroughItsBase : public PhysicsProbe {};
+class HearsNothing : public platform::Component {
+protected:
+    void onFrame() override {}
+};
+static_assert(platform::overridesPhysicsHooks<HearsPrivately>());
+static_assert(platform::overridesPhysicsHooks<HearsThroughItsBase>());
+static_assert(platform::overridesPhysicsHooks<PhysicsProbe>());
+static_assert(!platform::overridesPhysicsHooks<HearsNothing>());
+static_assert(!platform::overridesPhysicsHooks<platform::RigidBody>());
+static_assert(!platform::overridesPhysicsHooks<platform::Component>());
 
 // Two trigger volumes on one object, one enabled at a time: the first stay
 // in the wide one makes way for the narrow one, and leaving that brings the

@@ -34,11 +34,14 @@ struct MethodInfo {
 // to make one, its fields and its callable methods (its bases' included).
 class ComponentClass {
 public:
-    ComponentClass(std::string name, std::type_index type, std::function<std::unique_ptr<Component>()> make)
-        : name_(std::move(name)), type_(type), make_(std::move(make)) {}
+    ComponentClass(std::string name, std::type_index type, std::function<std::unique_ptr<Component>()> make,
+                   unsigned frameHooks = Lifecycle::frameHooks)
+        : name_(std::move(name)), type_(type), make_(std::move(make)), frameHooks_(frameHooks) {}
 
     const std::string& name() const { return name_; }
     std::type_index type() const { return type_; }
+    // The frame hooks (Lifecycle::bit) the class overrides.
+    unsigned frameHooks() const { return frameHooks_; }
     std::unique_ptr<Component> make() const { return make_(); }
 
     const FieldInfo* field(std::string_view name) const;
@@ -57,6 +60,7 @@ private:
     std::string name_;
     std::type_index type_;
     std::function<std::unique_ptr<Component>()> make_;
+    unsigned frameHooks_;
     std::vector<FieldInfo> fields_;
     std::map<std::string, MethodInfo, std::less<>> methods_;
 };

@@ -15,6 +15,9 @@ class ComponentClass;
 class Engine;
 class Scene;
 
+template <class T>
+constexpr unsigned overriddenFrameHooks();
+
 // A named object in a scene: tag, layer, own active flag, transform and an
 // ordered list of components. Created and freed only by the engine.
 class SceneObject : public Tracked {
@@ -34,8 +37,9 @@ public:
     void setLayer(int layer);
 
     bool activeSelf() const { return activeSelf_; }
-    // Active and every ancestor active, and not destroyed.
-    bool activeInHierarchy() const;
+    // Active and every ancestor active, in a loaded scene, and not destroyed.
+    // Kept up to date as any of these change.
+    bool activeInHierarchy() const { return activeInHierarchy_; }
     // Runs enable or disable hooks of the subtree inside this call.
     void setActive(bool active);
 
@@ -93,23 +97,32 @@ public:
     T* addComponent() {
         auto owned = std::make_unique<T>();
         T* raw = owned.get();
-        attach(std::move(owned), nullptr);
+        attach(std::move(owned), nullptr, true, overriddenFrameHooks<T>());
         return raw;
     }
     Component* addComponent(const ComponentClass& type);
 
-    // Internal to the engine.
-    void attach(std::unique_ptr<Component> component, const ComponentClass* type, bool runHooks = true);
+    // Internal to the engine. `frameHooks` are those the component's class
+    // overrides (see overriddenFrameHooks), when the caller knows them.
+    static constexpr unsigned unknownFrameHooks = ~0u;
+    void attach(std::unique_ptr<Component> component, const ComponentClass* type, bool runHooks = true,
+                unsigned frameHooks = unknownFrameHooks);
     void parentChanged(bool wasActiveInHierarchy, bool wasRoot, Scene* oldScene);
     int rootIndex() const;
-    void setSceneOfRoot(Scene* scene) { scene_ = scene; }
+    void setSceneOfRoot(Scene* scene);
     void markDestroyed();
     // Frees one component (its hooks have run).
     void detach(Component& component);
-    void setActiveSelfSilently(bool active) { activeSelf_ = active; }
+    void setActiveSelfSilently(bool active);
+    // Works out activeInHierarchy again for this object and, where it
+    // changed, below it; the engine's lists by type follow.
+    void refreshActive();
+    // Gives this object's and its descendants' components their scene order again.
+    void reorder(bool persistent);
 
 private:
     static bool isGone(const Component& c);
+    void markDestroyedTree();
     template <class T>
     void collectInChildren(std::vector<T*>& out, bool includeInactive) const {
         if (!includeInactive && !activeInHierarchy()) return;
@@ -123,6 +136,7 @@ private:
     int layer_ = 0;
     bool activeSelf_ = true;
     bool destroyed_ = false;
+    bool activeInHierarchy_ = false;
     Scene* scene_ = nullptr;  // meaningful on roots
     Transform transform_{*this};
     std::vector<std::unique_ptr<Component>> components_;

@@ -45,8 +45,9 @@ namespace {
 using platform::vec3;
 
 constexpr double frameSeconds = 1.0 / 60.0;
-// Frames run before timing: first runs, the first physics steps, settling.
-constexpr int warmUpFrames = 120;
+// Frames run before timing: first runs, the opening seconds of the scene
+// (whose frames cost more for a while), settling.
+constexpr int warmUpFrames = 600;
 
 // ---- The game ------------------------------------------------------------------
 

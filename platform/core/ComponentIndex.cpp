@@ -37,8 +37,8 @@ bool ComponentIndex::isA(const Component& c, std::size_t slot, TypeTest test) {
     return known == 1;
 }
 
-void ComponentIndex::giveOrder(Component& c, bool persistent) {
-    c.order_ = (persistent ? 0 : sceneBand) + ++nextKey_;
+std::uint64_t ComponentIndex::objectKey(bool persistent) {
+    return (persistent ? 0 : sceneBand) + ++nextKey_ * componentsPerObject;
 }
 
 void ComponentIndex::add(List& list, Component* c) {
@@ -115,11 +115,12 @@ void ComponentIndex::removePresent(Component& c) {
         if (isA(c, b->slot, b->test)) remove(b->list, &c);
 }
 
-const std::vector<Component*>& ComponentIndex::present(std::type_index type, TypeTest test) {
-    Bucket*& bucket = bucketByType_[type];
+const std::vector<Component*>& ComponentIndex::present(std::size_t slot, TypeTest test) {
+    if (bucketBySlot_.size() <= slot) bucketBySlot_.resize(slot + 1, nullptr);
+    Bucket*& bucket = bucketBySlot_[slot];
     if (!bucket) {
         // First asked: filled once from every present component.
-        buckets_.push_back(std::make_unique<Bucket>(Bucket{slotOf(type), test, {}}));
+        buckets_.push_back(std::make_unique<Bucket>(Bucket{slot, test, {}}));
         bucket = buckets_.back().get();
         for (Component* c : all_)
             if (isA(*c, bucket->slot, test)) bucket->list.items.push_back(c);

@@ -3,6 +3,7 @@
 #include <cstddef>
 #include <cstdint>
 #include <memory>
+#include <type_traits>
 #include <typeindex>
 #include <unordered_map>
 #include <vector>
@@ -22,11 +23,13 @@ class Component;
 //    are not destroyed, enabled or not; kept as objects are activated,
 //    deactivated and destroyed and as components are added and destroyed.
 //
-// Every list reads in scene order: each component has an order key, given in
-// scene order when it is made (a scene is built in its order) and again when
-// its object moves between the persistent scene and the others, so that
-// persistent objects come first. A list is sorted again only when it changed
-// out of order.
+// Every list reads in scene order. Each object has an order key, given when it
+// is made (a scene is built in its order), and its components follow it in
+// the order they were added; the keys are given again when an object moves
+// between the persistent scene and the others, so that persistent objects
+// come first. An object made or moved under a parent at run time keeps its
+// key: it comes after what was there before. A list is sorted again only
+// when it changed out of order.
 class ComponentIndex {
 public:
     // What one concrete component class is, found once per class.
@@ -44,12 +47,31 @@ public:
     Kind& kindOf(std::type_index type, unsigned hooks);
     // A small number for each type ever asked about, the same in every engine.
     static std::size_t slotOf(std::type_index type);
+    template <class T>
+    static std::size_t slotOf() {
+        static const std::size_t slot = slotOf(std::type_index(typeid(T)));
+        return slot;
+    }
+    template <class T>
+    static bool test(const Component* c) {
+        return dynamic_cast<const T*>(c) != nullptr;
+    }
     // Whether a component is of a type (its class or a base), without a cast
     // after the first answer for its class.
     static bool isA(const Component& c, std::size_t slot, TypeTest test);
+    template <class T>
+    static bool isA(const Component& c) {
+        return isA(c, slotOf<T>(), &test<T>);
+    }
+    template <class T>
+    static T* as(Component* c) {
+        if constexpr (std::is_base_of_v<Component, T>) return static_cast<T*>(c);
+        else return dynamic_cast<T*>(c);
+    }
 
-    // Order keys.
-    void giveOrder(Component& c, bool persistent);
+    // Order keys of objects; an object's components take the next ones.
+    static constexpr std::uint64_t componentsPerObject = std::uint64_t{1} << 20;
+    std::uint64_t objectKey(bool persistent);
 
     // Frame hooks, for the enable and disable hooks.
     void addLive(Component& c);
@@ -61,7 +83,11 @@ public:
     void addPresent(Component& c);
     void removePresent(Component& c);
     // Those of a type, in scene order. Don't change the scene while reading it.
-    const std::vector<Component*>& present(std::type_index type, TypeTest test);
+    const std::vector<Component*>& present(std::size_t slot, TypeTest test);
+    template <class T>
+    const std::vector<Component*>& present() {
+        return present(slotOf<T>(), &test<T>);
+    }
 
     // Out of every list, before it is freed.
     void forget(Component& c);
@@ -88,7 +114,7 @@ private:
     static constexpr int hookLists = 3;
     List hooks_[hookLists];
     std::vector<std::unique_ptr<Bucket>> buckets_;
-    std::unordered_map<std::type_index, Bucket*> bucketByType_;
+    std::vector<Bucket*> bucketBySlot_;
     std::vector<Component*> all_;  // every present component, in no order
     std::unordered_map<std::type_index, std::unique_ptr<Kind>> kinds_;
     std::uint64_t nextKey_ = 0;

@@ -5,7 +5,6 @@
 #include <memory>
 #include <string>
 #include <string_view>
-#include <type_traits>
 #include <typeindex>
 #include <unordered_map>
 #include <vector>
@@ -109,27 +108,21 @@ public:
     template <class T>
     T* findObjectOfType() const {
         const auto& all = componentsOfType<T>();
-        return all.empty() ? nullptr : as<T>(all.front());
+        return all.empty() ? nullptr : ComponentIndex::as<T>(all.front());
     }
     template <class T>
     std::vector<T*> findObjectsOfType() const {
         const auto& all = componentsOfType<T>();
         std::vector<T*> out;
         out.reserve(all.size());
-        for (Component* c : all) out.push_back(as<T>(c));
+        for (Component* c : all) out.push_back(ComponentIndex::as<T>(c));
         return out;
     }
     // The same list itself, without a copy: for engine code that reads it
     // without running game code (which could change it) on the way.
     template <class T>
     const std::vector<Component*>& componentsOfType() const {
-        return index_.present(std::type_index(typeid(T)),
-                              [](const Component* c) { return dynamic_cast<const T*>(c) != nullptr; });
-    }
-    template <class T>
-    static T* as(Component* c) {
-        if constexpr (std::is_base_of_v<Component, T>) return static_cast<T*>(c);
-        else return dynamic_cast<T*>(c);
+        return index_.present<T>();
     }
 
     // Internal: ownership and the lists the lifecycle keeps.

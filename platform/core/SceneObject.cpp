@@ -7,7 +7,13 @@
 
 namespace platform {
 
-SceneObject::SceneObject(Engine& engine, std::string name) : engine_(engine), name_(std::move(name)) {}
+SceneObject::SceneObject(Engine& engine, std::string name)
+    : engine_(engine), name_(std::move(name)), order_(engine.componentIndex().objectKey(false)) {}
+
+void SceneObject::giveOrder(Component& c) {
+    if (componentsAdded_ + 1 < ComponentIndex::componentsPerObject) ++componentsAdded_;
+    c.order_ = order_ + componentsAdded_;
+}
 
 SceneObject::~SceneObject() {
     while (!components_.empty()) {
@@ -49,7 +55,9 @@ void SceneObject::refreshActive() {
 
 void SceneObject::reorder(bool persistent) {
     ComponentIndex& index = engine_.componentIndex();
-    for (auto& c : components_) index.giveOrder(*c, persistent);
+    order_ = index.objectKey(persistent);
+    componentsAdded_ = 0;
+    for (auto& c : components_) giveOrder(*c);
     for (Transform* child : transform_.children()) child->object().reorder(persistent);
     index.orderChanged();
 }
@@ -134,7 +142,7 @@ void SceneObject::attach(std::unique_ptr<Component> component, const ComponentCl
     if (frameHooks == unknownFrameHooks) frameHooks = raw->class_ ? raw->class_->frameHooks() : Lifecycle::frameHooks;
     ComponentIndex& index = engine_.componentIndex();
     raw->kind_ = &index.kindOf(std::type_index(typeid(*raw)), frameHooks);
-    index.giveOrder(*raw, isPersistent());
+    giveOrder(*raw);
     components_.push_back(std::move(component));
     if (activeInHierarchy_) index.addPresent(*raw);
     if (runHooks && activeInHierarchy_) Lifecycle::bringUp(*raw);

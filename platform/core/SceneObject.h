@@ -1,10 +1,12 @@
 #pragma once
 
+#include <cstdint>
 #include <memory>
 #include <string>
 #include <string_view>
 #include <vector>
 
+#include "platform/core/ComponentIndex.h"
 #include "platform/core/Ref.h"
 #include "platform/core/Transform.h"
 
@@ -56,17 +58,18 @@ public:
 
     const std::vector<std::unique_ptr<Component>>& components() const { return components_; }
 
+    // A class's answer to "is it a T" is kept after the first time.
     template <class T>
     T* getComponent() const {
         for (auto& c : components_)
-            if (auto* t = dynamic_cast<T*>(c.get()); t && !isGone(*c)) return t;
+            if (!isGone(*c) && ComponentIndex::isA<T>(*c)) return ComponentIndex::as<T>(c.get());
         return nullptr;
     }
     template <class T>
     std::vector<T*> getComponents() const {
         std::vector<T*> out;
         for (auto& c : components_)
-            if (auto* t = dynamic_cast<T*>(c.get()); t && !isGone(*c)) out.push_back(t);
+            if (!isGone(*c) && ComponentIndex::isA<T>(*c)) out.push_back(ComponentIndex::as<T>(c.get()));
         return out;
     }
     // Depth first, this object first; inactive objects only when asked.
@@ -123,6 +126,7 @@ public:
 private:
     static bool isGone(const Component& c);
     void markDestroyedTree();
+    void giveOrder(Component& c);
     template <class T>
     void collectInChildren(std::vector<T*>& out, bool includeInactive) const {
         if (!includeInactive && !activeInHierarchy()) return;
@@ -137,6 +141,8 @@ private:
     bool activeSelf_ = true;
     bool destroyed_ = false;
     bool activeInHierarchy_ = false;
+    std::uint64_t order_;           // scene order (see ComponentIndex)
+    std::uint64_t componentsAdded_ = 0;
     Scene* scene_ = nullptr;  // meaningful on roots
     Transform transform_{*this};
     std::vector<std::unique_ptr<Component>> components_;

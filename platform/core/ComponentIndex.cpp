@@ -28,12 +28,12 @@ std::size_t ComponentIndex::slotOf(std::type_index type) {
     return slots.emplace(type, slots.size()).first->second;
 }
 
-bool ComponentIndex::isA(const Component& c, std::size_t slot, TypeTest test) {
+bool ComponentIndex::isA(const Component& c, std::size_t slot, TypeTest belongs) {
     Kind* kind = c.kind_;
-    if (!kind) return test(&c);
+    if (!kind) return belongs(&c);
     if (kind->isA.size() <= slot) kind->isA.resize(slot + 1, -1);
     signed char& known = kind->isA[slot];
-    if (known < 0) known = test(&c) ? 1 : 0;
+    if (known < 0) known = belongs(&c) ? 1 : 0;
     return known == 1;
 }
 
@@ -101,7 +101,7 @@ void ComponentIndex::addPresent(Component& c) {
     c.allIndex_ = all_.size();
     all_.push_back(&c);
     for (auto& b : buckets_)
-        if (isA(c, b->slot, b->test)) add(b->list, &c);
+        if (isA(c, b->slot, b->belongs)) add(b->list, &c);
 }
 
 void ComponentIndex::removePresent(Component& c) {
@@ -112,18 +112,18 @@ void ComponentIndex::removePresent(Component& c) {
     last->allIndex_ = c.allIndex_;
     all_.pop_back();
     for (auto& b : buckets_)
-        if (isA(c, b->slot, b->test)) remove(b->list, &c);
+        if (isA(c, b->slot, b->belongs)) remove(b->list, &c);
 }
 
-const std::vector<Component*>& ComponentIndex::present(std::size_t slot, TypeTest test) {
+const std::vector<Component*>& ComponentIndex::present(std::size_t slot, TypeTest belongs) {
     if (bucketBySlot_.size() <= slot) bucketBySlot_.resize(slot + 1, nullptr);
     Bucket*& bucket = bucketBySlot_[slot];
     if (!bucket) {
         // First asked: filled once from every present component.
-        buckets_.push_back(std::make_unique<Bucket>(Bucket{slot, test, {}}));
+        buckets_.push_back(std::make_unique<Bucket>(Bucket{slot, belongs, {}}));
         bucket = buckets_.back().get();
         for (Component* c : all_)
-            if (isA(*c, bucket->slot, test)) bucket->list.items.push_back(c);
+            if (isA(*c, bucket->slot, belongs)) bucket->list.items.push_back(c);
         bucket->list.unsorted = true;
     }
     tidy(bucket->list);

@@ -58,7 +58,7 @@ public:
     }
     // Whether a component is of a type (its class or a base), without a cast
     // after the first answer for its class.
-    static bool isA(const Component& c, std::size_t slot, TypeTest test);
+    static bool isA(const Component& c, std::size_t slot, TypeTest belongs);
     template <class T>
     static bool isA(const Component& c) {
         return isA(c, slotOf<T>(), &test<T>);
@@ -83,7 +83,7 @@ public:
     void addPresent(Component& c);
     void removePresent(Component& c);
     // Those of a type, in scene order. Don't change the scene while reading it.
-    const std::vector<Component*>& present(std::size_t slot, TypeTest test);
+    const std::vector<Component*>& present(std::size_t slot, TypeTest belongs);
     template <class T>
     const std::vector<Component*>& present() {
         return present(slotOf<T>(), &test<T>);
@@ -104,7 +104,7 @@ private:
     };
     struct Bucket {
         std::size_t slot;
-        TypeTest test;
+        TypeTest belongs;
         List list;
     };
     void add(List& list, Component* c);

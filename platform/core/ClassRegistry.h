@@ -23,7 +23,8 @@ public:
     const ComponentClass& add(std::string name) {
         if (auto* existing = find(std::type_index(typeid(T)))) return *existing;
         auto info = std::make_unique<ComponentClass>(name, std::type_index(typeid(T)),
-                                                     [] { return std::unique_ptr<Component>(new T()); });
+                                                     [] { return std::unique_ptr<Component>(new T()); },
+                                                     overriddenFrameHooks<T>());
         info->setPhysicsHooks(overridesPhysicsHooks<T>());
         if constexpr (Declares<T>) {
             ClassBuilder<T> builder(*info);

@@ -1,8 +1,13 @@
 #pragma once
 
+#include <cstddef>
+#include <cstdint>
 #include <string>
 #include <string_view>
+#include <type_traits>
 
+#include "platform/core/ComponentIndex.h"
+#include "platform/core/Lifecycle.h"
 #include "platform/core/Ref.h"
 #include "platform/core/Routine.h"
 #include "platform/core/SceneObject.h"
@@ -28,7 +33,9 @@ class ComponentClass;
 //   onDestroy     when it is freed at the end of the frame it was destroyed in.
 //
 // A disabled component gets no frame calls; its routines and delayed calls go
-// on. Its routines end when its object is deactivated or destroyed.
+// on. Its routines end when its object is deactivated or destroyed. Only the
+// frame hooks a class overrides are called: the engine keeps a list per hook
+// of the live components whose class has it (see overriddenFrameHooks).
 class Component : public Tracked {
 public:
     Component() = default;
@@ -104,6 +111,9 @@ private:
     friend class Engine;
     friend class SceneObject;
     friend class Lifecycle;
+    friend class ComponentIndex;
+    template <class T>
+    friend constexpr unsigned overriddenFrameHooks();
 
     SceneObject* object_ = nullptr;
     const ComponentClass* class_ = nullptr;
@@ -114,6 +124,30 @@ private:
     bool startQueued_ = false;
     bool destroyed_ = false;
     bool destroyHookDone_ = false;
+    // Kept by the engine's ComponentIndex.
+    bool present_ = false;     // in the lists by type
+    unsigned listed_ = 0;      // in the lists of these frame hooks
+    std::uint64_t order_ = 0;  // scene order
+    std::size_t allIndex_ = 0;
+    ComponentIndex::Kind* kind_ = nullptr;
 };
+
+// The frame hooks (Lifecycle::bit) that class T overrides, found at compile
+// time: `&T::onFrame` names Component's own hook, and is reachable from here,
+// only when neither T nor a class between overrides it.
+template <class T>
+constexpr unsigned overriddenFrameHooks() {
+    unsigned hooks = 0;
+    if constexpr (!requires { &T::onFrame; }) hooks |= Lifecycle::bit(Lifecycle::Hook::Frame);
+    else if constexpr (!std::is_same_v<decltype(&T::onFrame), void (Component::*)()>)
+        hooks |= Lifecycle::bit(Lifecycle::Hook::Frame);
+    if constexpr (!requires { &T::onLateFrame; }) hooks |= Lifecycle::bit(Lifecycle::Hook::LateFrame);
+    else if constexpr (!std::is_same_v<decltype(&T::onLateFrame), void (Component::*)()>)
+        hooks |= Lifecycle::bit(Lifecycle::Hook::LateFrame);
+    if constexpr (!requires { &T::onPhysicsStep; }) hooks |= Lifecycle::bit(Lifecycle::Hook::Physics);
+    else if constexpr (!std::is_same_v<decltype(&T::onPhysicsStep), void (Component::*)()>)
+        hooks |= Lifecycle::bit(Lifecycle::Hook::Physics);
+    return hooks;
+}
 
 }  // namespace platform

@@ -35,11 +35,14 @@ struct MethodInfo {
 // to make one, its fields and its callable methods (its bases' included).
 class ComponentClass {
 public:
-    ComponentClass(std::string name, std::type_index type, std::function<std::unique_ptr<Component>()> make)
-        : name_(std::move(name)), type_(type), make_(std::move(make)) {}
+    ComponentClass(std::string name, std::type_index type, std::function<std::unique_ptr<Component>()> make,
+                   unsigned frameHooks = Lifecycle::frameHooks)
+        : name_(std::move(name)), type_(type), make_(std::move(make)), frameHooks_(frameHooks) {}
 
     const std::string& name() const { return name_; }
     std::type_index type() const { return type_; }
+    // The frame hooks (Lifecycle::bit) the class overrides.
+    unsigned frameHooks() const { return frameHooks_; }
     std::unique_ptr<Component> make() const { return make_(); }
     // Whether the class has any trigger or contact hook of its own, so that
     // physics collects pairs only for the colliders someone listens to.
@@ -62,6 +65,7 @@ private:
     std::string name_;
     std::type_index type_;
     std::function<std::unique_ptr<Component>()> make_;
+    unsigned frameHooks_;
     bool physicsHooks_ = true;
     std::vector<FieldInfo> fields_;
     std::map<std::string, MethodInfo, std::less<>> methods_;

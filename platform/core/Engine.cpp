@@ -55,7 +55,10 @@ Engine::~Engine() {
 }
 
 Scene& Engine::activeScene() {
-    if (!active_) active_ = std::make_unique<Scene>("Untitled", -1);
+    if (!active_) {
+        active_ = std::make_unique<Scene>("Untitled", -1);
+        active_->setLoaded();
+    }
     return *active_;
 }
 
@@ -95,6 +98,7 @@ void Engine::destroy(Component& component) {
     component.stopAllRoutines();
     component.cancelAllCalls();
     component.destroyed_ = true;
+    index_.removePresent(component);
     destroyedComponents_.push_back(&component);
 }
 
@@ -102,6 +106,7 @@ void Engine::moveToPersistent(SceneObject& root) {
     if (Scene* s = root.scene()) s->removeRoot(&root);
     root.setSceneOfRoot(&persistent_);
     persistent_.addRoot(&root);
+    root.reorder(true);
 }
 
 void Engine::forEachObject(const std::function<void(SceneObject&)>& visit, bool includeInactive) const {
@@ -158,20 +163,18 @@ void Engine::runPendingFirstRuns() {
     }
 }
 
-std::vector<Component*> Engine::liveComponents() const {
-    std::vector<Component*> out;
-    forEachObject([&](SceneObject& o) {
-        for (auto& c : o.components())
-            if (c->live_ && c->started_ && !c->destroyed_) out.push_back(c.get());
-    });
-    return out;
-}
-
 void Engine::callFrameHook(Lifecycle::Hook hook) {
-    // Nothing is freed during a frame, so the pointers stay valid; each is
-    // checked again because an earlier call may have switched it off.
-    for (Component* c : liveComponents())
+    // The live components with this hook as the call begins: one switched on
+    // during it waits for the next. Nothing is freed during a frame, so the
+    // pointers stay valid; each is checked again because an earlier call may
+    // have switched it off.
+    std::vector<Component*> batch = std::move(hookBatch_);
+    const std::vector<Component*>& live = index_.live(hook);
+    batch.assign(live.begin(), live.end());
+    for (Component* c : batch)
         if (c->live_ && c->started_ && !c->destroyed_ && c->object().activeInHierarchy()) Lifecycle::call(*c, hook);
+    batch.clear();
+    hookBatch_ = std::move(batch);
 }
 
 void Engine::runFrame(double seconds, bool measured) {
@@ -308,6 +311,8 @@ void Engine::replaceActiveScene(std::unique_ptr<Scene> next) {
     }
     active_ = std::move(next);
     Scene& scene = *active_;
+    scene.setLoaded();
+    for (SceneObject* r : scene.roots()) r->refreshActive();
     forEachSubsystem([&](Subsystem& s) { s.sceneAdopted(scene); });
     const auto roots = scene.roots();
     for (SceneObject* r : roots) Lifecycle::activateTree(*r);

@@ -11,6 +11,7 @@
 
 #include "platform/core/Assets.h"
 #include "platform/core/ClassRegistry.h"
+#include "platform/core/ComponentIndex.h"
 #include "platform/core/DelayedCalls.h"
 #include "platform/core/GameTime.h"
 #include "platform/core/Input.h"
@@ -101,25 +102,31 @@ public:
     SceneObject* findWithTag(std::string_view tag) const;
     std::vector<SceneObject*> findAllWithTag(std::string_view tag) const;
 
-    // On objects active in the scene, enabled or not, persistent ones included.
+    // On objects active in the scene, enabled or not, persistent ones
+    // included, in scene order. Read from lists the engine keeps, not by
+    // walking the scene.
     template <class T>
     T* findObjectOfType() const {
-        T* found = nullptr;
-        forEachObject([&](SceneObject& o) {
-            if (!found) found = o.getComponent<T>();
-        });
-        return found;
+        const auto& all = componentsOfType<T>();
+        return all.empty() ? nullptr : ComponentIndex::as<T>(all.front());
     }
     template <class T>
     std::vector<T*> findObjectsOfType() const {
+        const auto& all = componentsOfType<T>();
         std::vector<T*> out;
-        forEachObject([&](SceneObject& o) {
-            for (T* t : o.getComponents<T>()) out.push_back(t);
-        });
+        out.reserve(all.size());
+        for (Component* c : all) out.push_back(ComponentIndex::as<T>(c));
         return out;
+    }
+    // The same list itself, without a copy: for engine code that reads it
+    // without running game code (which could change it) on the way.
+    template <class T>
+    const std::vector<Component*>& componentsOfType() const {
+        return index_.present<T>();
     }
 
     // Internal: ownership and the lists the lifecycle keeps.
+    ComponentIndex& componentIndex() { return index_; }
     SceneObject& own(std::unique_ptr<SceneObject> object);
     std::unique_ptr<SceneObject> disown(SceneObject& object);
     void queueFirstRun(Component& component);
@@ -135,7 +142,6 @@ public:
 
 private:
     void callFrameHook(Lifecycle::Hook hook);
-    std::vector<Component*> liveComponents() const;
 
     EngineOptions options_;
     GameTime time_;
@@ -146,6 +152,8 @@ private:
     Project project_;
     RoutineScheduler routines_;
     DelayedCalls delayedCalls_;
+    // Before every owner of objects, so that it outlives them all.
+    mutable ComponentIndex index_;
     std::unique_ptr<SceneManager> scenes_;
     std::vector<std::unique_ptr<Subsystem>> subsystems_;
     std::unordered_map<std::type_index, Subsystem*> subsystemsByType_;
@@ -156,6 +164,7 @@ private:
     std::vector<Ref<Component>> firstRuns_;
     std::vector<SceneObject*> destroyedObjects_;
     std::vector<Component*> destroyedComponents_;
+    std::vector<Component*> hookBatch_;
     bool inFrame_ = false;
     bool quit_ = false;
     bool suspended_ = false;

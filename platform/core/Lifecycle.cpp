@@ -61,6 +61,7 @@ void Lifecycle::bringUp(Component& c) {
     }
     if (c.enabled_ && !c.live_) {
         c.live_ = true;
+        o.engine().componentIndex().addLive(c);
         call(c, Hook::Enable);
         if (!c.started_ && !c.destroyed_) o.engine().queueFirstRun(c);
     }
@@ -105,6 +106,7 @@ void Lifecycle::setEnabled(Component& c, bool enabled) {
 void Lifecycle::runDisableHook(Component& c) {
     if (!c.live_) return;
     c.live_ = false;
+    c.object().engine().componentIndex().removeLive(c);
     call(c, Hook::Disable);
 }
 

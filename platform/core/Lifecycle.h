@@ -10,6 +10,11 @@ class SceneObject;
 class Lifecycle {
 public:
     enum class Hook { Create, Enable, Disable, FirstRun, Frame, LateFrame, Physics, Destroy };
+    static constexpr unsigned bit(Hook h) { return 1u << static_cast<unsigned>(h); }
+    // The hooks called every frame or physics step, which a class may leave out.
+    static constexpr unsigned frameHooks = (1u << static_cast<unsigned>(Hook::Frame)) |
+                                           (1u << static_cast<unsigned>(Hook::LateFrame)) |
+                                           (1u << static_cast<unsigned>(Hook::Physics));
 
     // Runs one hook; an exception it throws is logged, not passed on.
     static void call(Component& c, Hook hook);

@@ -11,10 +11,19 @@ namespace {
 unsigned long long layerChanges = 0;
 }
 
-SceneObject::SceneObject(Engine& engine, std::string name) : engine_(engine), name_(std::move(name)) {}
+SceneObject::SceneObject(Engine& engine, std::string name)
+    : engine_(engine), name_(std::move(name)), order_(engine.componentIndex().objectKey(false)) {}
+
+void SceneObject::giveOrder(Component& c) {
+    if (componentsAdded_ + 1 < ComponentIndex::componentsPerObject) ++componentsAdded_;
+    c.order_ = order_ + componentsAdded_;
+}
 
 SceneObject::~SceneObject() {
-    while (!components_.empty()) components_.pop_back();
+    while (!components_.empty()) {
+        engine_.componentIndex().forget(*components_.back());
+        components_.pop_back();
+    }
 }
 
 Scene* SceneObject::scene() const {
@@ -36,20 +45,46 @@ void SceneObject::setLayer(int layer) {
 
 unsigned long long SceneObject::layerChangeCount() { return layerChanges; }
 
-bool SceneObject::activeInHierarchy() const {
-    const SceneObject* o = this;
-    for (;;) {
-        if (o->destroyed_ || !o->activeSelf_) return false;
-        if (!o->transform_.parent()) return o->scene_ != nullptr;
-        o = &o->transform_.parent()->object();
+void SceneObject::refreshActive() {
+    const bool now = !destroyed_ && activeSelf_ &&
+                     (transform_.parent() ? transform_.parent()->object().activeInHierarchy_
+                                          : scene_ != nullptr && scene_->isLoaded());
+    // Below an object whose state holds, nothing changed either.
+    if (now == activeInHierarchy_) return;
+    activeInHierarchy_ = now;
+    ComponentIndex& index = engine_.componentIndex();
+    for (auto& c : components_) {
+        if (now && !c->isDestroyed()) index.addPresent(*c);
+        else index.removePresent(*c);
     }
+    for (Transform* child : transform_.children()) child->object().refreshActive();
+}
+
+void SceneObject::reorder(bool persistent) {
+    ComponentIndex& index = engine_.componentIndex();
+    order_ = index.objectKey(persistent);
+    componentsAdded_ = 0;
+    for (auto& c : components_) giveOrder(*c);
+    for (Transform* child : transform_.children()) child->object().reorder(persistent);
+    index.orderChanged();
+}
+
+void SceneObject::setSceneOfRoot(Scene* scene) {
+    scene_ = scene;
+    refreshActive();
+}
+
+void SceneObject::setActiveSelfSilently(bool active) {
+    activeSelf_ = active;
+    refreshActive();
 }
 
 void SceneObject::setActive(bool active) {
     if (activeSelf_ == active) return;
-    const bool was = activeInHierarchy();
+    const bool was = activeInHierarchy_;
     activeSelf_ = active;
-    const bool now = activeInHierarchy();
+    refreshActive();
+    const bool now = activeInHierarchy_;
     if (was == now) return;
     if (now) Lifecycle::activateTree(*this);
     else Lifecycle::deactivateTree(*this);
@@ -62,7 +97,11 @@ void SceneObject::parentChanged(bool wasActive, bool wasRoot, Scene* oldScene) {
         scene_ = oldScene;
         if (oldScene) oldScene->addRoot(this);
     }
-    const bool now = activeInHierarchy();
+    refreshActive();
+    // Moved into or out of the persistent scene: its place in scene order changes.
+    const bool wasPersistent = oldScene && oldScene->isPersistent();
+    if (isPersistent() != wasPersistent) reorder(isPersistent());
+    const bool now = activeInHierarchy_;
     if (wasActive == now) return;
     if (now) Lifecycle::activateTree(*this);
     else Lifecycle::deactivateTree(*this);
@@ -102,30 +141,42 @@ Component* SceneObject::addComponent(const ComponentClass& type) {
     return raw;
 }
 
-void SceneObject::attach(std::unique_ptr<Component> component, const ComponentClass* type, bool runHooks) {
+void SceneObject::attach(std::unique_ptr<Component> component, const ComponentClass* type, bool runHooks,
+                         unsigned frameHooks) {
     Component* raw = component.get();
     raw->object_ = this;
     raw->class_ = type ? type : ClassRegistry::global().find(std::type_index(typeid(*raw)));
+    if (frameHooks == unknownFrameHooks) frameHooks = raw->class_ ? raw->class_->frameHooks() : Lifecycle::frameHooks;
+    ComponentIndex& index = engine_.componentIndex();
+    raw->kind_ = &index.kindOf(std::type_index(typeid(*raw)), frameHooks);
+    giveOrder(*raw);
     components_.push_back(std::move(component));
-    if (runHooks && activeInHierarchy()) Lifecycle::bringUp(*raw);
+    if (activeInHierarchy_) index.addPresent(*raw);
+    if (runHooks && activeInHierarchy_) Lifecycle::bringUp(*raw);
 }
 
 void SceneObject::detach(Component& component) {
     for (auto it = components_.begin(); it != components_.end(); ++it)
         if (it->get() == &component) {
+            engine_.componentIndex().forget(component);
             components_.erase(it);
             return;
         }
 }
 
 void SceneObject::markDestroyed() {
+    markDestroyedTree();
+    refreshActive();
+}
+
+void SceneObject::markDestroyedTree() {
     destroyed_ = true;
     for (auto& c : components_) {
         c->stopAllRoutines();
         c->cancelAllCalls();
         c->destroyed_ = true;
     }
-    for (Transform* child : transform_.children()) child->object().markDestroyed();
+    for (Transform* child : transform_.children()) child->object().markDestroyedTree();
 }
 
 }  // namespace platform

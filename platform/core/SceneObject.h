@@ -1,10 +1,12 @@
 #pragma once
 
+#include <cstdint>
 #include <memory>
 #include <string>
 #include <string_view>
 #include <vector>
 
+#include "platform/core/ComponentIndex.h"
 #include "platform/core/Ref.h"
 #include "platform/core/Transform.h"
 
@@ -14,6 +16,9 @@ class Component;
 class ComponentClass;
 class Engine;
 class Scene;
+
+template <class T>
+constexpr unsigned overriddenFrameHooks();
 
 // A named object in a scene: tag, layer, own active flag, transform and an
 // ordered list of components. Created and freed only by the engine.
@@ -36,8 +41,9 @@ public:
     static unsigned long long layerChangeCount();
 
     bool activeSelf() const { return activeSelf_; }
-    // Active and every ancestor active, and not destroyed.
-    bool activeInHierarchy() const;
+    // Active and every ancestor active, in a loaded scene, and not destroyed.
+    // Kept up to date as any of these change.
+    bool activeInHierarchy() const { return activeInHierarchy_; }
     // Runs enable or disable hooks of the subtree inside this call.
     void setActive(bool active);
 
@@ -54,17 +60,18 @@ public:
 
     const std::vector<std::unique_ptr<Component>>& components() const { return components_; }
 
+    // A class's answer to "is it a T" is kept after the first time.
     template <class T>
     T* getComponent() const {
         for (auto& c : components_)
-            if (auto* t = dynamic_cast<T*>(c.get()); t && !isGone(*c)) return t;
+            if (!isGone(*c) && ComponentIndex::isA<T>(*c)) return ComponentIndex::as<T>(c.get());
         return nullptr;
     }
     template <class T>
     std::vector<T*> getComponents() const {
         std::vector<T*> out;
         for (auto& c : components_)
-            if (auto* t = dynamic_cast<T*>(c.get()); t && !isGone(*c)) out.push_back(t);
+            if (!isGone(*c) && ComponentIndex::isA<T>(*c)) out.push_back(ComponentIndex::as<T>(c.get()));
         return out;
     }
     // Depth first, this object first; inactive objects only when asked.
@@ -95,23 +102,33 @@ public:
     T* addComponent() {
         auto owned = std::make_unique<T>();
         T* raw = owned.get();
-        attach(std::move(owned), nullptr);
+        attach(std::move(owned), nullptr, true, overriddenFrameHooks<T>());
         return raw;
     }
     Component* addComponent(const ComponentClass& type);
 
-    // Internal to the engine.
-    void attach(std::unique_ptr<Component> component, const ComponentClass* type, bool runHooks = true);
+    // Internal to the engine. `frameHooks` are those the component's class
+    // overrides (see overriddenFrameHooks), when the caller knows them.
+    static constexpr unsigned unknownFrameHooks = ~0u;
+    void attach(std::unique_ptr<Component> component, const ComponentClass* type, bool runHooks = true,
+                unsigned frameHooks = unknownFrameHooks);
     void parentChanged(bool wasActiveInHierarchy, bool wasRoot, Scene* oldScene);
     int rootIndex() const;
-    void setSceneOfRoot(Scene* scene) { scene_ = scene; }
+    void setSceneOfRoot(Scene* scene);
     void markDestroyed();
     // Frees one component (its hooks have run).
     void detach(Component& component);
-    void setActiveSelfSilently(bool active) { activeSelf_ = active; }
+    void setActiveSelfSilently(bool active);
+    // Works out activeInHierarchy again for this object and, where it
+    // changed, below it; the engine's lists by type follow.
+    void refreshActive();
+    // Gives this object's and its descendants' components their scene order again.
+    void reorder(bool persistent);
 
 private:
     static bool isGone(const Component& c);
+    void markDestroyedTree();
+    void giveOrder(Component& c);
     template <class T>
     void collectInChildren(std::vector<T*>& out, bool includeInactive) const {
         if (!includeInactive && !activeInHierarchy()) return;
@@ -125,6 +142,9 @@ private:
     int layer_ = 0;
     bool activeSelf_ = true;
     bool destroyed_ = false;
+    bool activeInHierarchy_ = false;
+    std::uint64_t order_;           // scene order (see ComponentIndex)
+    std::uint64_t componentsAdded_ = 0;
     Scene* scene_ = nullptr;  // meaningful on roots
     Transform transform_{*this};
     std::vector<std::unique_ptr<Component>> components_;

@@ -18,10 +18,10 @@ void Camera::declare(ClassBuilder<Camera>& c) {
 
 Camera* Camera::current(const Engine& engine) {
     Camera* best = nullptr;
-    engine.forEachObject([&](SceneObject& o) {
-        for (Camera* c : o.getComponents<Camera>())
-            if (c->enabled() && (!best || c->depth > best->depth)) best = c;
-    });
+    for (Component* component : engine.componentsOfType<Camera>()) {
+        auto* c = static_cast<Camera*>(component);
+        if (c->enabled() && (!best || c->depth > best->depth)) best = c;
+    }
     return best;
 }
 

@@ -18,16 +18,9 @@ Fog* Fog::forCamera(const Engine& engine, const Camera* camera) {
     if (camera)
         for (Fog* f : camera->object().getComponents<Fog>())
             if (f->enabled()) return f;
-    Fog* found = nullptr;
-    engine.forEachObject([&](SceneObject& o) {
-        if (found) return;
-        for (Fog* f : o.getComponents<Fog>())
-            if (f->enabled()) {
-                found = f;
-                return;
-            }
-    });
-    return found;
+    for (Component* c : engine.componentsOfType<Fog>())
+        if (c->enabled()) return static_cast<Fog*>(c);
+    return nullptr;
 }
 
 }  // namespace platform

@@ -81,46 +81,48 @@ void Renderer::gather(Camera& camera, SceneView& view) {
     }
     std::vector<const Light*> sources;
     itemLayers_.clear();
-    engine().forEachObject([&](SceneObject& o) {
-        for (auto& c : o.components()) {
-            if (c->isDestroyed() || !c->enabled()) continue;
-            if (auto* r = dynamic_cast<MeshRenderer*>(c.get())) {
-                if (!r->mesh() || r->materials().empty()) continue;
-                SceneView::Item item;
-                item.model = o.transform().localToWorld();
-                item.normalMatrix = glm::transpose(glm::inverse(glm::mat3(item.model)));
-                item.mesh = r->mesh();
-                item.materials = &r->materials();
-                const vec3 lo = r->mesh()->boundsMin(), hi = r->mesh()->boundsMax();
-                item.centre = vec3(item.model * vec4((lo + hi) * 0.5f, 1));
-                const float scale = std::max({glm::length(vec3(item.model[0])), glm::length(vec3(item.model[1])),
-                                              glm::length(vec3(item.model[2]))});
-                item.radius = glm::length((hi - lo) * 0.5f) * scale;
-                item.bounds = WorldBox::placed(item.model, lo, hi);
-                view.items.push_back(std::move(item));
-                itemLayers_.push_back(o.layer());
-            } else if (auto* l = dynamic_cast<Light*>(c.get())) {
-                const vec3 energy = vec3(l->color.r, l->color.g, l->color.b) * std::max(l->intensity, 0.0f);
-                if (l->kind == LightKind::Ambient) {
-                    view.ambient += energy;
-                    continue;
-                }
-                SceneView::LightItem li;
-                li.spot = l->kind == LightKind::Spot;
-                li.position = o.transform().position();
-                li.direction = o.transform().forward();
-                li.color = energy;
-                li.range = std::max(l->range, 0.0f);
-                const float half = glm::radians(std::clamp(l->spotAngle, 1.0f, 179.0f) * 0.5f);
-                li.cosOuter = std::cos(half);
-                li.cosInner = std::cos(half * 0.8f);
-                view.lights.push_back(li);
-                sources.push_back(l);
-            } else if (auto* e = dynamic_cast<ParticleEmitter*>(c.get())) {
-                view.emitters.push_back(e);
-            }
+    // From the engine's lists of what stands on objects active in the scene.
+    for (Component* c : engine().componentsOfType<MeshRenderer>()) {
+        auto* r = static_cast<MeshRenderer*>(c);
+        if (!r->enabled() || !r->mesh() || r->materials().empty()) continue;
+        const SceneObject& o = r->object();
+        SceneView::Item item;
+        item.model = o.transform().localToWorld();
+        item.normalMatrix = glm::transpose(glm::inverse(glm::mat3(item.model)));
+        item.mesh = r->mesh();
+        item.materials = &r->materials();
+        const vec3 lo = r->mesh()->boundsMin(), hi = r->mesh()->boundsMax();
+        item.centre = vec3(item.model * vec4((lo + hi) * 0.5f, 1));
+        const float scale = std::max({glm::length(vec3(item.model[0])), glm::length(vec3(item.model[1])),
+                                      glm::length(vec3(item.model[2]))});
+        item.radius = glm::length((hi - lo) * 0.5f) * scale;
+        item.bounds = WorldBox::placed(item.model, lo, hi);
+        view.items.push_back(std::move(item));
+        itemLayers_.push_back(o.layer());
+    }
+    for (Component* c : engine().componentsOfType<Light>()) {
+        auto* l = static_cast<Light*>(c);
+        if (!l->enabled()) continue;
+        const SceneObject& o = l->object();
+        const vec3 energy = vec3(l->color.r, l->color.g, l->color.b) * std::max(l->intensity, 0.0f);
+        if (l->kind == LightKind::Ambient) {
+            view.ambient += energy;
+            continue;
         }
-    });
+        SceneView::LightItem li;
+        li.spot = l->kind == LightKind::Spot;
+        li.position = o.transform().position();
+        li.direction = o.transform().forward();
+        li.color = energy;
+        li.range = std::max(l->range, 0.0f);
+        const float half = glm::radians(std::clamp(l->spotAngle, 1.0f, 179.0f) * 0.5f);
+        li.cosOuter = std::cos(half);
+        li.cosInner = std::cos(half * 0.8f);
+        view.lights.push_back(li);
+        sources.push_back(l);
+    }
+    for (Component* c : engine().componentsOfType<ParticleEmitter>())
+        if (c->enabled()) view.emitters.push_back(static_cast<ParticleEmitter*>(c));
     findReaches(view, sources);
 }
 

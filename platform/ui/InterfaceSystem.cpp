@@ -133,10 +133,11 @@ std::vector<InterfaceSystem::Element> InterfaceSystem::elements() const {
         SceneObject* object;
     };
     std::vector<Root> roots;
-    engine().forEachObject([&](SceneObject& o) {
+    for (Component* c : engine().componentsOfType<Canvas>()) {
+        SceneObject& o = c->object();
         Canvas* canvas = o.getComponent<Canvas>();
-        if (canvas && rootCanvasOf(o) == &o) roots.push_back({canvas, &o});
-    });
+        if (canvas == c && rootCanvasOf(o) == &o) roots.push_back({canvas, &o});
+    }
     std::stable_sort(roots.begin(), roots.end(),
                      [](const Root& a, const Root& b) { return a.canvas->sortOrder < b.canvas->sortOrder; });
     std::vector<Element> out;

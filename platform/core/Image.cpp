@@ -118,7 +118,14 @@ bool inspect(const std::uint8_t* data, std::size_t size, Header& header, std::st
             header.width = static_cast<int>(w);
             header.height = static_cast<int>(h);
         }
-        imageData = imageData || std::memcmp(type, "IDAT", 4) == 0;
+        if (std::memcmp(type, "IDAT", 4) == 0) {
+            // stb_image copies into a buffer it has not made yet when the first one is empty.
+            if (!imageData && length == 0) {
+                error = "its first image data chunk is empty";
+                return false;
+            }
+            imageData = true;
+        }
         if (std::memcmp(type, "IEND", 4) == 0) {
             if (!imageData) {
                 error = "it has no image data";
@@ -143,7 +150,8 @@ bool decodePixels(const std::uint8_t* data, std::size_t size, const Header& head
     int w = 0, h = 0, n = 0;
     stbi_uc* px = stbi_load_from_memory(data, static_cast<int>(size), &w, &h, &n, 4);
     if (!px) {
-        error = std::string("it could not be decoded: ") + stbi_failure_reason();
+        const char* reason = stbi_failure_reason();
+        error = std::string("it could not be decoded: ") + (reason ? reason : "its data is damaged or too large");
         return false;
     }
     if (w != header.width || h != header.height) {

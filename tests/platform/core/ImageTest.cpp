@@ -151,6 +151,11 @@ TEST_F(Pictures, DamagedStructureIsRefusedWithItsReason) {
     Bytes longChunk = good;
     putBe32(longChunk, 8, 0x7FFFFFF0);
     Bytes noEnd(good.begin(), good.end() - 12);
+    // An empty image data chunk first: stb_image copied into a buffer it had not made (the fuzzer found it).
+    Bytes emptyFirstData = good;
+    const std::uint8_t empty[12] = {0, 0, 0, 0, 'I', 'D', 'A', 'T', 0, 0, 0, 0};
+    emptyFirstData.insert(emptyFirstData.begin() + 33, empty, empty + 12);
+    reseal(emptyFirstData, 33);
     struct Case {
         const char* name;
         Bytes bytes;
@@ -161,6 +166,7 @@ TEST_F(Pictures, DamagedStructureIsRefusedWithItsReason) {
         {"no header chunk", noHeader, "header chunk"},
         {"a chunk longer than the file", longChunk, "runs past the end"},
         {"no end chunk", noEnd, "cut short"},
+        {"an empty first image data chunk", emptyFirstData, "first image data chunk is empty"},
         {"cut inside a chunk", Bytes(good.begin(), good.end() - 14), "runs past the end"},
     };
     for (const Case& c : cases) {

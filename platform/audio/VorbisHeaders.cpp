@@ -258,7 +258,6 @@ std::optional<VorbisHeaders::Info> VorbisHeaders::check(std::span<const std::uin
         error = "its block sizes are out of range";
         return std::nullopt;
     }
-    info.longBlock = 1 << longLog;
 
     if (!pages.next(comments, error)) return std::nullopt;
     if (!isHeader(comments, 3)) {

@@ -25,7 +25,6 @@ public:
     struct Info {
         int channels = 0;
         std::uint32_t sampleRate = 0;
-        int longBlock = 0;  // frames in the long window
     };
 
     static std::optional<Info> check(std::span<const std::uint8_t> bytes, std::string& error);

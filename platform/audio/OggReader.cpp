@@ -1,9 +1,13 @@
 #include "platform/audio/OggReader.h"
 
+#include <algorithm>
 #include <climits>
+#include <cmath>
 #include <vector>
 
 #include "platform/audio/AudioClip.h"
+#include "platform/audio/VorbisHeaders.h"
+#include "platform/audio/VorbisMemory.h"
 
 #define STB_VORBIS_NO_STDIO
 #define STB_VORBIS_HEADER_ONLY
@@ -17,11 +21,8 @@ struct Closer {
     void operator()(stb_vorbis* v) const { stb_vorbis_close(v); }
 };
 
-// The decoder works in an arena of ours rather than the heap: a stream that
-// asks for more is refused, and a failed open cannot leak. Streams from
-// common encoders need about 200 KiB.
-constexpr std::size_t firstArena = std::size_t{1} << 20;
-constexpr std::size_t largestArena = std::size_t{8} << 20;
+// Streams from common encoders need about 200 KiB of decoder memory.
+constexpr std::size_t decoderBudget = std::size_t{16} << 20;
 
 }  // namespace
 
@@ -30,48 +31,65 @@ std::shared_ptr<AudioClip> OggReader::decode(std::span<const std::uint8_t> bytes
         error = "the file is too large";
         return nullptr;
     }
-    std::vector<char> arena;
-    std::unique_ptr<stb_vorbis, Closer> vorbis;
-    int code = VORBIS_outofmem;
-    for (std::size_t size = firstArena; !vorbis && code == VORBIS_outofmem && size <= largestArena; size *= 8) {
-        arena.assign(size, 0);
-        stb_vorbis_alloc alloc{arena.data(), static_cast<int>(arena.size())};
-        vorbis.reset(stb_vorbis_open_memory(bytes.data(), static_cast<int>(bytes.size()), &code, &alloc));
+    const auto info = VorbisHeaders::check(bytes, error);
+    if (!info) return nullptr;
+    if (info->channels != 1 && info->channels != 2) {
+        error = "it has " + std::to_string(info->channels) + " channels (only mono and stereo are played)";
+        return nullptr;
     }
+    if (info->sampleRate < static_cast<unsigned>(AudioClip::minSampleRate) ||
+        info->sampleRate > static_cast<unsigned>(AudioClip::maxSampleRate)) {
+        error = "its sample rate " + std::to_string(info->sampleRate) + " Hz is out of range";
+        return nullptr;
+    }
+    // The decoder's memory lives only inside this call (declared first, it goes last).
+    VorbisMemory memory(decoderBudget);
+    int code = VORBIS__no_error;
+    std::unique_ptr<stb_vorbis, Closer> vorbis(
+        stb_vorbis_open_memory(bytes.data(), static_cast<int>(bytes.size()), &code, nullptr));
     if (!vorbis) {
-        error = "not a readable Ogg Vorbis stream (decoder error " + std::to_string(code) + ")";
+        error = memory.refused() ? "its decoder needs more than " + std::to_string(decoderBudget >> 20) + " MiB"
+                                 : "not a readable Ogg Vorbis stream (decoder error " + std::to_string(code) + ")";
         return nullptr;
     }
-    const stb_vorbis_info info = stb_vorbis_get_info(vorbis.get());
-    if (info.channels != 1 && info.channels != 2) {
-        error = "it has " + std::to_string(info.channels) + " channels (only mono and stereo are played)";
+    const stb_vorbis_info got = stb_vorbis_get_info(vorbis.get());
+    if (got.channels != info->channels || got.sample_rate != info->sampleRate) {
+        error = "its decoder read other headers";
         return nullptr;
     }
-    if (info.sample_rate < static_cast<unsigned>(AudioClip::minSampleRate) ||
-        info.sample_rate > static_cast<unsigned>(AudioClip::maxSampleRate)) {
-        error = "its sample rate " + std::to_string(info.sample_rate) + " Hz is out of range";
-        return nullptr;
-    }
-    const std::size_t maxFrames = static_cast<std::size_t>(AudioClip::maxSeconds * info.sample_rate);
-    const std::size_t channels = static_cast<std::size_t>(info.channels);
+    // Work is bounded by the frames decoded: no more than the longest clip,
+    // nor more per byte than even silence packs into.
+    const std::size_t channels = static_cast<std::size_t>(info->channels);
+    const std::size_t maxFrames =
+        std::min(static_cast<std::size_t>(AudioClip::maxSeconds * info->sampleRate), bytes.size() * maxFramesPerByte);
     std::vector<std::int16_t> samples;
-    std::vector<short> chunk(4096 * channels);
+    std::vector<float> chunk(4096 * channels);
     for (;;) {
-        const int frames = stb_vorbis_get_samples_short_interleaved(vorbis.get(), info.channels, chunk.data(),
+        const int frames = stb_vorbis_get_samples_float_interleaved(vorbis.get(), info->channels, chunk.data(),
                                                                     static_cast<int>(chunk.size()));
         if (frames <= 0) break;
         if (samples.size() / channels + static_cast<std::size_t>(frames) > maxFrames) {
-            error = "it is longer than " + std::to_string(static_cast<int>(AudioClip::maxSeconds)) + " seconds";
+            error = samples.size() / channels + static_cast<std::size_t>(frames) > bytes.size() * maxFramesPerByte
+                        ? "it decodes to more than " + std::to_string(maxFramesPerByte) + " frames a byte"
+                        : "it is longer than " + std::to_string(static_cast<int>(AudioClip::maxSeconds)) + " seconds";
             return nullptr;
         }
-        samples.insert(samples.end(), chunk.begin(), chunk.begin() + static_cast<std::ptrdiff_t>(frames * channels));
+        const std::size_t count = static_cast<std::size_t>(frames) * channels;
+        for (std::size_t i = 0; i < count; ++i) {
+            const float v = chunk[i];
+            if (!std::isfinite(v)) {
+                error = "it decodes to samples that are not numbers";
+                return nullptr;
+            }
+            samples.push_back(static_cast<std::int16_t>(std::lround(std::clamp(v, -1.0f, 1.0f) * 32767.0f)));
+        }
     }
     const int failure = stb_vorbis_get_error(vorbis.get());
     if (failure != VORBIS__no_error) {
         error = "the stream breaks off (decoder error " + std::to_string(failure) + ")";
         return nullptr;
     }
-    return std::make_shared<AudioClip>(info.channels, static_cast<int>(info.sample_rate), std::move(samples));
+    return std::make_shared<AudioClip>(info->channels, static_cast<int>(info->sampleRate), std::move(samples));
 }
 
 }  // namespace platform

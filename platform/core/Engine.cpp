@@ -34,7 +34,7 @@ Engine::Engine(EngineOptions options)
       scenes_(std::make_unique<SceneManager>(*this)) {
     if (!AssetStore::hasLoader<Image>())
         AssetStore::registerLoader<Image>([](const std::filesystem::path& file, std::string& error) {
-            return std::static_pointer_cast<void>(Image::load(file, error));
+            return std::static_pointer_cast<void>(Image::open(file, error));
         });
 }
 

@@ -2,6 +2,7 @@
 
 #include <unistd.h>
 
+#include <cstdlib>
 #include <stdexcept>
 
 #include "flow/ArchivoDatos.h"
@@ -13,10 +14,16 @@ namespace pruebas_idioma {
 
 const std::filesystem::path& Idiomas::carpeta() {
     static const std::filesystem::path ruta = [] {
-        std::filesystem::path r =
+        static const std::filesystem::path propia =
             std::filesystem::temp_directory_path() / ("encerrado-test-idioma-" + std::to_string(::getpid()));
-        platform::DataFolder::set(r);
-        return r;
+        std::atexit([] {
+            std::error_code ec;
+            std::filesystem::remove_all(propia, ec);
+        });
+        platform::DataFolder::set(propia);
+        // The save store keeps the folder it resolved first, which may be
+        // another test's if one used the store before these ran.
+        return encerrado::ArchivoDatos::archivo("i").parent_path();
     }();
     return ruta;
 }
@@ -31,8 +38,10 @@ void Idiomas::SetUp() {
 void Idiomas::TearDown() { platform::Log::setQuiet(false); }
 
 void Idiomas::TearDownTestSuite() {
+    // Tests of other suites may save after these: empty the folder, keep it.
     std::error_code ec;
     std::filesystem::remove_all(carpeta(), ec);
+    std::filesystem::create_directories(carpeta(), ec);
 }
 
 std::optional<std::string> Idiomas::guardado() {

@@ -2,6 +2,7 @@
 // the clock and the look-sensitivity slider kept in the save store.
 #include <unistd.h>
 
+#include <cstdlib>
 #include <filesystem>
 #include <fstream>
 #include <functional>
@@ -103,14 +104,21 @@ protected:
     // The save store resolves its folder once per process.
     static void SetUpTestSuite() {
         static const bool hecho = [] {
+            std::atexit([] {
+                std::error_code ec;
+                std::filesystem::remove_all(carpeta(), ec);
+            });
             platform::DataFolder::set(carpeta());
             return true;
         }();
         (void)hecho;
     }
+    // The save store may be keeping this folder: tests of other suites may
+    // save after these, so it is emptied and kept until the process ends.
     static void TearDownTestSuite() {
         std::error_code ec;
         std::filesystem::remove_all(carpeta(), ec);
+        std::filesystem::create_directories(carpeta(), ec);
     }
     static std::filesystem::path carpeta() {
         return std::filesystem::temp_directory_path() / ("encerrado-test-hud-" + std::to_string(::getpid()));

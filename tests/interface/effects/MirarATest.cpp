@@ -104,7 +104,13 @@ TEST_P(GiroPorEje, TurnsTowardTheTargetWithinAQuarterSecond) {
     EXPECT_FALSE(mirar().activado) << "the request is cleared when the turn starts";
     EXPECT_FALSE(vista().enabled()) << "the turn switches the player's look off";
 
-    stepSeconds(0.1, 0.01);
+    // The turn steps after physics steps only: a frame without one leaves it.
+    step(1, 0.01);
+    EXPECT_NEAR(falta(false), al_principio, 1e-3f) << "moved on a frame without a physics step";
+    step(1, 0.01);
+    EXPECT_LT(falta(false), al_principio - 1e-3f) << "still on the first physics step";
+
+    stepSeconds(t0 + 0.1 - ahora(), 0.01);
     EXPECT_GT(falta(false), 0.05f * al_principio) << "under way, not there at once";
     EXPECT_LT(falta(false), 0.5f * al_principio) << "under way";
     stepSeconds(t0 + 0.25 - ahora(), 0.01);

@@ -175,9 +175,13 @@ INSTANTIATE_TEST_SUITE_P(
     Modos, ActivarParpadeo,
     testing::Values(Llamada{2, false, true, 5.33333, std::nullopt, true, "Parpado2"},
                     Llamada{1, true, true, 5.6667, 6.6667, true, "Cerrado"},
+                    // The opening alone neither shows the eyelids nor hides the controls.
+                    Llamada{1, false, false, std::nullopt, 6.6667, true, "Cerrado"},
                     Llamada{0, true, true, std::nullopt, std::nullopt, false, "Cerrado"},
                     Llamada{3, true, true, std::nullopt, std::nullopt, false, "Cerrado"}),
-    [](const testing::TestParamInfo<Llamada>& p) { return "modo" + std::to_string(p.param.modo); });
+    [](const testing::TestParamInfo<Llamada>& p) {
+        return "modo" + std::to_string(p.param.modo) + (p.param.parpado_antes ? "" : "_sin_parpado");
+    });
 
 TEST_F(Parpados, TwoBlinksRunSideBySideEachEndingOnItsOwn) {
     loadScene(escena());

@@ -1,5 +1,11 @@
 #include "interface/Interface.h"
 
+#include "interface/audio/Agitacion.h"
+#include "interface/audio/AudioCorrector.h"
+#include "interface/audio/Musica.h"
+#include "interface/effects/Mirar.h"
+#include "interface/effects/Mirar_A.h"
+#include "interface/effects/Parpadeo.h"
 #include "interface/localisation/ActivacionPorIdioma.h"
 #include "interface/localisation/BotonIdioma.h"
 #include "interface/localisation/IdiomaSeleccion.h"
@@ -40,6 +46,12 @@ void installInterfaceClasses(platform::Engine&) {
     classes.add<BotonMenu>("BotonMenu");
     classes.add<UI_Hora>("UI_Hora");
     classes.add<Sensibilidad>("Sensibilidad");
+    classes.add<Parpadeo>("Parpadeo");
+    classes.add<Mirar>("Mirar");
+    classes.add<Mirar_A>("Mirar_A");
+    classes.add<Agitacion>("Agitacion");
+    classes.add<AudioCorrector>("AudioCorrector");
+    classes.add<Musica>("Musica");
 }
 
 }  // namespace encerrado

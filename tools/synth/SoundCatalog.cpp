@@ -12,6 +12,7 @@
 #include "tools/synth/recipes/ImpactSounds.h"
 #include "tools/synth/recipes/MechanismSounds.h"
 #include "tools/synth/recipes/MovementSounds.h"
+#include "tools/synth/recipes/MusicSounds.h"
 #include "tools/synth/recipes/SignalSounds.h"
 #include "tools/synth/recipes/VoiceSounds.h"
 #include "tools/synth/recipes/WeaponSounds.h"
@@ -95,6 +96,11 @@ std::vector<SoundCatalog::Entry> makeEntries() {
         scene(clip("PatrullaDePolicia", signals::siren, "the police siren source"), "sirena"),
         scene(clip("electricidad", mechanisms::electricity, "a live wire's hum (looped), powered crawl hole"),
               "electricidad"),
+        scene(clip("Musica.fuente", music::houseTheme, "the house's music (looped)"), "musica"),
+        scene(clip("Agitacion.pulso", music::agitationPulse, "the agitation layer's beat (looped)"),
+              "agitacion_pulso"),
+        scene(clip("Agitacion.cuerdas", music::agitationStrings, "the agitation layer's strings (looped)"),
+              "agitacion_cuerdas"),
     };
     // File names stay plain ASCII for every platform's packer: ñ becomes n.
     for (auto& e : all) {

@@ -88,6 +88,17 @@ TEST_F(Enemigo, PatrolsToWaypointsNeverTheSameTwiceInARow) {
     }
     for (size_t i = 1; i < visitados.size(); ++i) EXPECT_NE(visitados[i], visitados[i - 1]);
     EXPECT_GE(std::set<std::string>(visitados.begin(), visitados.end()).size(), 3u);
+
+    // The draw itself, many times over: never the last waypoint, every other one in turn.
+    std::set<std::string> elegidos;
+    for (int i = 0; i < 100; ++i) {
+        const platform::Transform* antes = patrulla->punto_actual.get();
+        patrulla->siguiente_punto();
+        ASSERT_NE(patrulla->punto_actual.get(), antes);
+        EXPECT_EQ(patrulla->puntos_de_camino[0], patrulla->punto_actual) << "the chosen one moves to slot 0";
+        elegidos.insert(patrulla->punto_actual->object().name());
+    }
+    EXPECT_EQ(elegidos.size(), 4u);
 }
 
 TEST_F(Enemigo, ANoiseDrawsHimThereThenAlertsHimThenHePatrols) {

@@ -22,6 +22,11 @@ namespace {
 const char* const muro = R"({"name": "Muro", "layer": "Estatico", "position": [0, 1.25, 2],
   "components": [{"type": "BoxCollider", "size": [4, 2.5, 0.2]}]})";
 
+// A box 0.4 m high on the floor between them: his line goes over it to the
+// centre of the player's capsule.
+const char* const caja_baja = R"({"name": "Caja", "layer": "Elemento", "position": [0, 0.2, 3.2],
+  "components": [{"type": "BoxCollider", "size": [1, 0.4, 0.4]}]})";
+
 class Vista : public pruebas_enemigo::CasaDelEnemigo {
 protected:
     bool cono() { return component<platform::MeshCollider>("Vista")->enabled(); }
@@ -31,18 +36,20 @@ protected:
 TEST_F(Vista, ThePlayerInTheOpenIsChasedNotThroughAWallNorInGhostMode) {
     struct Caso {
         const char* nombre;
-        bool muro, fantasma;
+        const char* entre;  // what stands between them
+        bool fantasma;
         bool loVe, persigue;
     };
-    const Caso casos[] = {{"open", false, false, true, true},
-                          {"wall", true, false, false, false},
-                          {"ghost", false, true, true, false}};
+    const Caso casos[] = {{"open", "", false, true, true},
+                          {"wall", muro, false, false, false},
+                          {"a low item", caja_baja, false, true, true},
+                          {"ghost", "", true, true, false}};
     for (const Caso& caso : casos) {
         SCOPED_TRACE(caso.nombre);
         Casa casa;
         casa.jugador = {0, 0.9f, 4};
         casa.estadoJuego = true;
-        if (caso.muro) casa.extra = muro;
+        casa.extra = caso.entre;
         cargar(casa);
         EstadoJuego::estadoJuego->modoFantasma = caso.fantasma;
         step(5);

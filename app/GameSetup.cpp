@@ -3,6 +3,7 @@
 #include "ads/Advertising.h"
 #include "app/AdPauseBridge.h"
 #include "app/WindowBridge.h"
+#include "enemy/Enemigo.h"
 #include "flow/Flow.h"
 #include "interface/Interface.h"
 #include "platform/ads/AdsModule.h"
@@ -35,6 +36,7 @@ void setupGame(platform::Engine& engine, const platform::CommandLine&) {
     engine.addSubsystem<AdPauseBridge>();
     engine.addSubsystem<WindowBridge>();
     installWorld(engine);
+    installEnemy(engine);
     installFlow(engine);
     installInterfaceClasses(engine);
     installAdvertising(engine);

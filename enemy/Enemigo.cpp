@@ -1,0 +1,24 @@
+#include "enemy/Enemigo.h"
+
+#include "enemy/EstadoAlerta.h"
+#include "enemy/EstadoPatrulla.h"
+#include "enemy/EstadoPersecucion.h"
+#include "enemy/Pasos.h"
+#include "enemy/VistaPsicopata.h"
+#include "enemy/Voz.h"
+#include "platform/core/Engine.h"
+
+namespace encerrado {
+
+void installEnemy(platform::Engine&) {
+    auto& classes = platform::ClassRegistry::global();
+    // The enemy finds his states by these names.
+    classes.add<EstadoPatrulla>("EstadoPatrulla");
+    classes.add<EstadoAlerta>("EstadoAlerta");
+    classes.add<EstadoPersecucion>("EstadoPersecucion");
+    classes.add<Voz>("Voz");
+    classes.add<Pasos>("Pasos");
+    classes.add<VistaPsicopata>("VistaPsicopata");
+}
+
+}  // namespace encerrado

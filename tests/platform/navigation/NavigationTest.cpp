@@ -111,6 +111,37 @@ TEST_F(Navigation, AgentCrossesTwoRoomsThroughTheDoorwayAndStops) {
     EXPECT_GT(glm::dot(agent->transform().forward(), lastLeg), 0.95f) << "it turned toward its way";
 }
 
+// Whatever its stopping distance, speed and frame time, a walking agent comes
+// to read as arrived (the enemy's states wait for exactly that) and then stays.
+TEST_F(Navigation, AnAgentReadsAsArrivedAtAnyStoppingDistance) {
+    struct Case {
+        float stopping, speed, acceleration;
+        double dt;
+        vec3 to;
+    };
+    const Case cases[] = {
+        {0.3f, 2, 8, 0.02, {3, 0, -2}},    {0.3f, 1.23f, 8, 1.0 / 60, {-1, 0, 1}},
+        {0.5f, 3.5f, 8, 0.02, {2.5f, 0, 1.3f}}, {0.1f, 0.7f, 2, 1.0 / 30, {-2.7f, 0, 2.2f}},
+        {1.0f, 4, 20, 0.01, {2, 0, -1}},   {0.0f, 2, 8, 0.02, {-1.5f, 0, -1.5f}},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(testing::Message() << "stopping " << c.stopping << ", speed " << c.speed << ", dt " << c.dt);
+        ASSERT_TRUE(agent->warp({-3, 0, 0}));
+        agent->stoppingDistance = c.stopping;
+        agent->speed = c.speed;
+        agent->acceleration = c.acceleration;
+        ASSERT_TRUE(agent->setDestination(c.to));
+        bool arrived = false;
+        for (int i = 0; i < 2000 && !arrived; ++i) {
+            step(1, c.dt);
+            arrived = !agent->pathPending() && agent->remainingDistance() <= agent->stoppingDistance;
+        }
+        EXPECT_TRUE(arrived) << "remaining " << agent->remainingDistance();
+        step(10, c.dt);
+        EXPECT_LE(agent->remainingDistance(), agent->stoppingDistance) << "an arrived agent stays arrived";
+    }
+}
+
 TEST_F(Navigation, PathIsPendingUntilTheNextUpdate) {
     ASSERT_TRUE(agent->setDestination({2, 0, 2}));
     EXPECT_TRUE(agent->pathPending());

@@ -12,6 +12,7 @@
 #include "platform/render/Mesh.h"
 #include "platform/render/MeshRenderer.h"
 #include "platform/render/ParticleEmitter.h"
+#include "platform/render/SkinnedMeshRenderer.h"
 #include "platform/render/gl/GlDevice.h"
 #include "platform/render/gl/OverlayDrawer.h"
 #include "platform/render/gl/SceneDrawer.h"
@@ -121,7 +122,34 @@ void Renderer::gather(Camera& camera, SceneView& view) {
             }
         }
     });
+    gatherFigures(view);
     findReaches(view, sources);
+}
+
+void Renderer::gatherFigures(SceneView& view) {
+    // Each part of a jointed figure is one item, at its bone this frame.
+    for (SkinnedMeshRenderer* r : engine().findObjectsOfType<SkinnedMeshRenderer>()) {
+        if (r->isDestroyed() || !r->enabled()) continue;
+        for (size_t i = 0; i < r->partCount(); ++i) {
+            const SceneObject* bone = r->bone(i);
+            const std::shared_ptr<Mesh>& mesh = r->mesh(i);
+            const auto& materials = r->drawnMaterials(i);
+            if (!bone || bone->isDestroyed() || !mesh || materials.empty()) continue;
+            SceneView::Item item;
+            item.model = bone->transform().localToWorld();
+            item.normalMatrix = glm::transpose(glm::inverse(glm::mat3(item.model)));
+            item.mesh = mesh;
+            item.materials = &materials;
+            const vec3 lo = mesh->boundsMin(), hi = mesh->boundsMax();
+            item.centre = vec3(item.model * vec4((lo + hi) * 0.5f, 1));
+            const float scale = std::max({glm::length(vec3(item.model[0])), glm::length(vec3(item.model[1])),
+                                          glm::length(vec3(item.model[2]))});
+            item.radius = glm::length((hi - lo) * 0.5f) * scale;
+            item.bounds = WorldBox::placed(item.model, lo, hi);
+            view.items.push_back(std::move(item));
+            itemLayers_.push_back(r->object().layer());
+        }
+    }
 }
 
 void Renderer::findReaches(SceneView& view, const std::vector<const Light*>& sources) {

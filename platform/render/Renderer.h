@@ -80,6 +80,8 @@ public:
 private:
     void runPasses(Camera* camera);
     void gather(Camera& camera, SceneView& view);
+    // The parts of the skinned renderers, appended to the view's items.
+    void gatherFigures(SceneView& view);
     // Where each light with occluders reaches (see LightReach), kept while
     // the light and the surfaces that stop it stay where they are.
     void findReaches(SceneView& view, const std::vector<const Light*>& sources);

@@ -11,6 +11,7 @@
 #include "platform/render/MeshRenderer.h"
 #include "platform/render/ParticleEmitter.h"
 #include "platform/render/Renderer.h"
+#include "platform/render/SkinnedMeshRenderer.h"
 
 namespace platform {
 
@@ -18,6 +19,7 @@ void installRender(Engine& engine) {
     ClassRegistry& classes = ClassRegistry::global();
     classes.add<Camera>("Camera");
     classes.add<MeshRenderer>("MeshRenderer");
+    classes.add<SkinnedMeshRenderer>("SkinnedMeshRenderer");
     classes.add<Light>("Light");
     classes.add<Fog>("Fog");
     classes.add<ParticleEmitter>("ParticleEmitter");

@@ -12,6 +12,7 @@
 #include "platform/render/Mesh.h"
 #include "platform/render/MeshRenderer.h"
 #include "platform/render/ParticleEmitter.h"
+#include "platform/render/SkinnedMeshRenderer.h"
 #include "platform/render/gl/GlDevice.h"
 #include "platform/render/gl/OverlayDrawer.h"
 #include "platform/render/gl/SceneDrawer.h"
@@ -85,20 +86,7 @@ void Renderer::gather(Camera& camera, SceneView& view) {
     for (Component* c : engine().componentsOfType<MeshRenderer>()) {
         auto* r = static_cast<MeshRenderer*>(c);
         if (!r->enabled() || !r->mesh() || r->materials().empty()) continue;
-        const SceneObject& o = r->object();
-        SceneView::Item item;
-        item.model = o.transform().localToWorld();
-        item.normalMatrix = glm::transpose(glm::inverse(glm::mat3(item.model)));
-        item.mesh = r->mesh();
-        item.materials = &r->materials();
-        const vec3 lo = r->mesh()->boundsMin(), hi = r->mesh()->boundsMax();
-        item.centre = vec3(item.model * vec4((lo + hi) * 0.5f, 1));
-        const float scale = std::max({glm::length(vec3(item.model[0])), glm::length(vec3(item.model[1])),
-                                      glm::length(vec3(item.model[2]))});
-        item.radius = glm::length((hi - lo) * 0.5f) * scale;
-        item.bounds = WorldBox::placed(item.model, lo, hi);
-        view.items.push_back(std::move(item));
-        itemLayers_.push_back(o.layer());
+        addItem(view, r->object().transform().localToWorld(), r->mesh(), r->materials(), r->object().layer());
     }
     for (Component* c : engine().componentsOfType<Light>()) {
         auto* l = static_cast<Light*>(c);
@@ -123,7 +111,40 @@ void Renderer::gather(Camera& camera, SceneView& view) {
     }
     for (Component* c : engine().componentsOfType<ParticleEmitter>())
         if (c->enabled()) view.emitters.push_back(static_cast<ParticleEmitter*>(c));
+    gatherFigures(view);
     findReaches(view, sources);
+}
+
+void Renderer::addItem(SceneView& view, const glm::mat4& model, const std::shared_ptr<Mesh>& mesh,
+                       const std::vector<std::shared_ptr<Material>>& materials, int layer) {
+    SceneView::Item item;
+    item.model = model;
+    item.normalMatrix = glm::transpose(glm::inverse(glm::mat3(model)));
+    item.mesh = mesh;
+    item.materials = &materials;
+    const vec3 lo = mesh->boundsMin(), hi = mesh->boundsMax();
+    item.centre = vec3(model * vec4((lo + hi) * 0.5f, 1));
+    const float scale =
+        std::max({glm::length(vec3(model[0])), glm::length(vec3(model[1])), glm::length(vec3(model[2]))});
+    item.radius = glm::length((hi - lo) * 0.5f) * scale;
+    item.bounds = WorldBox::placed(model, lo, hi);
+    view.items.push_back(std::move(item));
+    itemLayers_.push_back(layer);
+}
+
+void Renderer::gatherFigures(SceneView& view) {
+    // Each part of a jointed figure is one item, at its bone this frame.
+    for (Component* c : engine().componentsOfType<SkinnedMeshRenderer>()) {
+        auto* r = static_cast<SkinnedMeshRenderer*>(c);
+        if (r->isDestroyed() || !r->enabled()) continue;
+        for (size_t i = 0; i < r->partCount(); ++i) {
+            const SceneObject* bone = r->bone(i);
+            const std::shared_ptr<Mesh>& mesh = r->mesh(i);
+            const auto& materials = r->drawnMaterials(i);
+            if (!bone || bone->isDestroyed() || !mesh || materials.empty()) continue;
+            addItem(view, bone->transform().localToWorld(), mesh, materials, r->object().layer());
+        }
+    }
 }
 
 void Renderer::findReaches(SceneView& view, const std::vector<const Light*>& sources) {

@@ -6,6 +6,7 @@
 #include <unordered_map>
 #include <vector>
 
+#include <glm/mat4x4.hpp>
 #include <glm/vec2.hpp>
 
 #include "platform/core/Image.h"
@@ -22,6 +23,7 @@ class FullScreenPass;
 class GlDevice;
 class Light;
 class Material;
+class Mesh;
 class OverlayDrawer;
 class SceneDrawer;
 class Window;
@@ -80,6 +82,11 @@ public:
 private:
     void runPasses(Camera* camera);
     void gather(Camera& camera, SceneView& view);
+    // The parts of the skinned renderers, appended to the view's items.
+    void gatherFigures(SceneView& view);
+    // One drawn item of a mesh at a world pose, with the layer that decides whether it stops light.
+    void addItem(SceneView& view, const glm::mat4& model, const std::shared_ptr<Mesh>& mesh,
+                 const std::vector<std::shared_ptr<Material>>& materials, int layer);
     // Where each light with occluders reaches (see LightReach), kept while
     // the light and the surfaces that stop it stay where they are.
     void findReaches(SceneView& view, const std::vector<const Light*>& sources);

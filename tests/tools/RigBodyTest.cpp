@@ -18,7 +18,9 @@
 #include "platform/physics/ConeTwistJoint.h"
 #include "platform/physics/HingeJoint.h"
 #include "platform/physics/RigidBody.h"
+#include "platform/render/Material.h"
 #include "platform/render/MeshRenderer.h"
+#include "platform/render/SkinnedMeshRenderer.h"
 #include "tests/support/EngineFixture.h"
 #include "tests/tools/GeneratedFolder.h"
 
@@ -78,7 +80,7 @@ TEST_F(GeneratedRig, LoadsThroughTheSceneLoaderWithoutAWord) {
     EXPECT_EQ(engine().subsystem<platform::AnimationSystem>()->check(engine().activeScene()), std::vector<std::string>{});
 }
 
-TEST_F(GeneratedRig, EveryBoneHasItsBodyColliderTagLayerAndRenderer) {
+TEST_F(GeneratedRig, EveryBoneHasItsBodyColliderTagAndLayer) {
     loadBody();
     ASSERT_TRUE(manifest_.is_object());
     std::set<std::string> listed;
@@ -100,11 +102,57 @@ TEST_F(GeneratedRig, EveryBoneHasItsBodyColliderTagLayerAndRenderer) {
         ASSERT_NE(collider, nullptr);
         EXPECT_FALSE(collider->isTrigger());
         EXPECT_NE(b->getComponent<encerrado::Hueso>(), nullptr);
-        EXPECT_NE(b->getComponent<platform::MeshRenderer>(), nullptr);
+        EXPECT_EQ(b->getComponent<platform::MeshRenderer>(), nullptr) << "the body's renderer draws it";
     }
     EXPECT_EQ(names, listed) << "the manifest lists the bones the template has";
     ASSERT_NE(find("Machete"), nullptr);
     EXPECT_EQ(find("Machete")->parent()->name(), "Mano derecha");
+}
+
+TEST_F(GeneratedRig, OneSkinnedRendererOnTheRootDrawsEveryBoneInTheOpaqueLook) {
+    loadBody();
+    SceneObject* root = find("Cuerpo");
+    ASSERT_NE(root, nullptr);
+    EXPECT_NE(root->getComponent<platform::Animator>(), nullptr);
+    const auto* body = root->getComponent<platform::SkinnedMeshRenderer>();
+    ASSERT_NE(body, nullptr);
+    ASSERT_TRUE(manifest_.is_object());
+    const auto& listed = manifest_["psicopata"]["bones"];
+    ASSERT_EQ(body->partCount(), listed.size()) << "one part a bone";
+    // The files the manifest names, as the scene's loader shares them.
+    auto loaded = [&]<class T>(const nlohmann::ordered_json& entry) {
+        std::string error;
+        auto a = engine().assets().load<T>("generated/rigs/" + entry["file"].get<std::string>(), error);
+        EXPECT_TRUE(a) << error;
+        return a;
+    };
+    auto mesh = [&](const nlohmann::ordered_json& entry) { return loaded.operator()<platform::Mesh>(entry); };
+    auto material = [&](const nlohmann::ordered_json& entry) { return loaded.operator()<platform::Material>(entry); };
+    for (size_t i = 0; i < body->partCount(); ++i) {
+        const std::string name = listed[i]["name"].get<std::string>();
+        SCOPED_TRACE(name);
+        ASSERT_NE(body->bone(i), nullptr);
+        EXPECT_EQ(body->bone(i)->name(), name);
+        EXPECT_TRUE(body->bone(i)->compareTag("Hueso"));
+        EXPECT_EQ(body->mesh(i), mesh(listed[i]["mesh"]))
+            << "the bone's own look";
+    }
+    // One material, opaque, dresses every part; its see-through copy waits for the fade.
+    const auto& looks = manifest_["psicopata"]["materials"];
+    ASSERT_EQ(body->materialCount(), 1);
+    EXPECT_EQ(body->material(0), material(looks["psicopata_albido"]));
+    EXPECT_EQ(body->material(0)->blend(), platform::BlendMode::Opaque);
+    for (size_t i = 0; i < body->partCount(); ++i) EXPECT_EQ(body->drawnMaterials(i).front(), body->material(0));
+    const auto veil = material(looks["psicopata_transparente"]);
+    ASSERT_TRUE(veil);
+    EXPECT_EQ(veil->blend(), platform::BlendMode::Transparent);
+    EXPECT_EQ(veil->color(), body->material(0)->color());
+    // The face and the weapon keep renderers of their own.
+    for (const char* part : {"Ojos", "Boca superior", "Boca inferior", "Machete"}) {
+        SCOPED_TRACE(part);
+        ASSERT_NE(find(part), nullptr);
+        EXPECT_NE(find(part)->getComponent<platform::MeshRenderer>(), nullptr);
+    }
 }
 
 TEST_F(GeneratedRig, JointsHoldEachBoneToItsParentBone) {

@@ -1,5 +1,6 @@
 // libFuzzer target for scene files: the loader over any JSON text, in a small
-// project with two component classes and a few templates (one that includes
+// project with two component classes (and the skinned renderer, whose parts
+// are read by a reader of their own) and a few templates (one that includes
 // another twice, one that includes itself). Besides not crashing or running
 // out of memory, a scene loads exactly when it has no errors.
 
@@ -19,6 +20,7 @@
 #include "platform/core/Log.h"
 #include "platform/core/Ref.h"
 #include "platform/core/SceneManager.h"
+#include "platform/render/SkinnedMeshRenderer.h"
 
 namespace {
 
@@ -74,6 +76,7 @@ platform::Engine& engine() {
         });
         platform::ClassRegistry::global().add<Cosa>("Cosa");
         platform::ClassRegistry::global().add<Otra>("Otra");
+        platform::ClassRegistry::global().add<platform::SkinnedMeshRenderer>("SkinnedMeshRenderer");
         platform::EngineOptions options;
         options.assets = root;
         options.headless = true;

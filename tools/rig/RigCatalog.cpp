@@ -58,6 +58,17 @@ Json renderer(const std::string& stem, const char* material) {
             {"materials", Json::array({asset(std::string(material) + ".material.json")})}};
 }
 
+// The body's one renderer, on the root: each bone's look bound to its bone,
+// all in the body's one material, so the knock-out fade swaps a single list.
+Json bodyRenderer(const Skeleton& s) {
+    Json parts = Json::array();
+    for (size_t i = 0; i < s.bones().size(); ++i)
+        parts.push_back({{"bone", s.path(static_cast<int>(i))}, {"mesh", asset(meshFile(s.bones()[i].mesh))}});
+    return {{"type", "SkinnedMeshRenderer"},
+            {"parts", std::move(parts)},
+            {"materials", Json::array({asset(std::string(bodyMaterial) + ".material.json")})}};
+}
+
 Json collider(const Skeleton::Bone& b) {
     Json c;
     switch (b.shape) {
@@ -98,7 +109,6 @@ Json boneObject(const Skeleton& s, int index, const RigCatalog::Options& options
                           {"collisionDetection", "ContinuousSpeculative"}});
     components.push_back(collider(b));
     if (b.joint != Skeleton::JointKind::None) components.push_back(joint(b));
-    components.push_back(renderer(b.mesh, bodyMaterial));
     Json hueso = {{"type", "Hueso"}};
     if (options.boneKind) hueso["tipo"] = b.agarrable ? "Agarrable" : "No_Agarrable";
     components.push_back(hueso);
@@ -167,8 +177,8 @@ Json RigCatalog::enemyTemplate(const Options& options) {
     const Skeleton& s = Skeleton::enemy();
     Json root;
     root["name"] = "Cuerpo";
-    root["components"] =
-        Json::array({{{"type", "Animator"}, {"controller", asset("psicopata.controller.json")}}});
+    root["components"] = Json::array(
+        {{{"type", "Animator"}, {"controller", asset("psicopata.controller.json")}}, bodyRenderer(s)});
     Json children = Json::array();
     for (size_t i = 0; i < s.bones().size(); ++i)
         if (s.bones()[i].parent < 0) children.push_back(boneObject(s, static_cast<int>(i), options));

@@ -1,10 +1,13 @@
-// The game's program with one more component for tests and pictures of the
+// The game's program with components for tests and pictures of the
 // renderer: "OverlayProbe" puts coloured rectangles (optionally a picture)
-// into the overlay, as the interface will.
+// into the overlay, as the interface will; "FigureProbe" moves or removes a
+// bone, or replaces a skinned renderer's materials, once, at a game time.
 #include "platform/app/CommandLine.h"
 #include "platform/app/Program.h"
 #include "platform/core/Engine.h"
+#include "platform/render/Material.h"
 #include "platform/render/RenderModule.h"
+#include "platform/render/SkinnedMeshRenderer.h"
 #include "platform/window/WindowModule.h"
 
 namespace {
@@ -25,6 +28,42 @@ public:
     Asset<Image> picture;     // drawn in the first rectangle
     vec4 uv{0, 0, 1, 1};
     bool top = false;
+};
+
+class FigureProbe : public Component {
+public:
+    static void declare(ClassBuilder<FigureProbe>& c) {
+        c.field("at", &FigureProbe::at)
+            .field("bone", &FigureProbe::bone)
+            .field("position", &FigureProbe::position)
+            .field("destroyBone", &FigureProbe::destroyBone)
+            .field("figure", &FigureProbe::figure)
+            .field("materials", &FigureProbe::materials);
+    }
+    double at = 0;                      // game seconds, compared as the script compares them
+    Ref<Transform> bone;                // moved to `position` (local), or destroyed
+    vec3 position{0};
+    bool destroyBone = false;
+    Ref<SkinnedMeshRenderer> figure;    // its list replaced by `materials`
+    std::vector<Asset<Material>> materials;
+
+protected:
+    void onFrame() override {
+        if (done_ || engine().time().now() + 1e-9 < at) return;
+        done_ = true;
+        if (Transform* t = bone.get()) {
+            if (destroyBone) engine().destroy(t->object());
+            else t->setLocalPosition(position);
+        }
+        if (SkinnedMeshRenderer* f = figure.get()) {
+            std::vector<std::shared_ptr<Material>> list;
+            for (auto& m : materials) list.push_back(m.value);
+            f->setMaterials(std::move(list));
+        }
+    }
+
+private:
+    bool done_ = false;
 };
 
 // Fills the overlay during rendering, after the renderer's own step.
@@ -55,6 +94,7 @@ void setup(Engine& engine, const CommandLine&) {
     installWindow(engine);
     installRender(engine);
     ClassRegistry::global().add<OverlayProbe>("OverlayProbe");
+    ClassRegistry::global().add<FigureProbe>("FigureProbe");
     engine.addSubsystem<OverlayFeeder>();
 }
 

@@ -8,7 +8,7 @@
 #include <gtest/gtest.h>
 
 #include "platform/core/Image.h"
-#include "tests/platform/render/VirtualDisplay.h"
+#include "tests/platform/render/WindowedRun.h"
 
 using namespace platform;
 
@@ -20,45 +20,21 @@ const char* const redBoxScene = R"({ "objects": [
   { "name": "Lampara", "position": [0.5, 1.5, -2], "components": [ { "type": "Light", "range": 8, "intensity": 2.5 } ] },
   { "name": "Ambiente", "components": [ { "type": "Light", "kind": "Ambient", "color": [0.08, 0.08, 0.1] } ] } ] })";
 
-struct Rgb {
-    int r, g, b;
-};
+using render_tests::Rgb;
 
-class Drawing : public testing::Test {
+class Drawing : public render_tests::WindowedRun {
 protected:
     void SetUp() override {
-        display_ = std::make_unique<render_tests::VirtualDisplay>();
-        if (!display_->running()) GTEST_SKIP() << "no display: " << display_->problem();
-        std::random_device seed;
-        dir_ = std::filesystem::temp_directory_path() / ("encerrado-drawing-" + std::to_string(seed()));
-        std::filesystem::create_directories(dir_ / "assets" / "scenes");
-        std::filesystem::create_directory_symlink(std::filesystem::path(ENCERRADO_ASSETS_DIR) / "shaders",
-                                                  dir_ / "assets" / "shaders");
-        write("assets/project.json", R"({ "layers": ["Default"], "tags": ["Untagged"], "scenes": ["Escena"] })");
-        write("assets/materials/rojo.json", R"({ "shader": "Standard", "colors": { "_Color": [0.8, 0.05, 0.05, 1] } })");
-    }
-    void TearDown() override {
-        std::error_code ec;
-        if (!dir_.empty()) std::filesystem::remove_all(dir_, ec);
-    }
-
-    void write(const std::string& relative, const std::string& text) {
-        std::filesystem::create_directories((dir_ / relative).parent_path());
-        std::ofstream(dir_ / relative) << text;
+        WindowedRun::SetUp();
+        if (IsSkipped()) return;
+        writeMaterial("rojo", "[0.8, 0.05, 0.05, 1]");
     }
 
     // Runs the scene and returns its screenshot, taken at 0.1 s of game time.
     std::shared_ptr<Image> shoot(const std::string& scene, bool probe = false) {
-        write("assets/scenes/Escena.json", scene);
         const auto shot = dir_ / "shot.png";
-        write("script.txt", "0.1 screenshot " + shot.string() + "\n0.15 quit\n");
-        const std::string log = (dir_ / "run.log").string();
-        const int status = display_->run({probe ? RENDER_PROBE_BINARY : ENCERRADO_BINARY, "--assets",
-                                          (dir_ / "assets").string(), "--scene", "Escena", "--script",
-                                          (dir_ / "script.txt").string(), "--dt", "0.02"},
-                                         log);
-        std::ifstream in(log);
-        log_.assign(std::istreambuf_iterator<char>(in), {});
+        const int status =
+            run(probe ? RENDER_PROBE_BINARY : ENCERRADO_BINARY, scene, "0.1 screenshot " + shot.string() + "\n0.15 quit\n");
         EXPECT_EQ(status, 0) << log_;
         std::string error;
         auto image = Image::load(shot, error);
@@ -74,15 +50,6 @@ protected:
         std::filesystem::remove(shot);
         return image;
     }
-
-    static Rgb at(const Image& im, int x, int y) {
-        const std::uint8_t* p = im.at(x, y);
-        return {p[0], p[1], p[2]};
-    }
-
-    std::unique_ptr<render_tests::VirtualDisplay> display_;
-    std::filesystem::path dir_;
-    std::string log_;
 };
 
 TEST_F(Drawing, ALitRedBoxReadsRedInTheMiddleAtTheWindowsSize) {

@@ -8,7 +8,7 @@
 #include <gtest/gtest.h>
 
 #include "platform/core/Image.h"
-#include "tests/platform/render/VirtualDisplay.h"
+#include "tests/platform/render/WindowedRun.h"
 
 using namespace platform;
 
@@ -30,53 +30,29 @@ std::string figureScene(const std::string& probe) {
            probe + R"( ] } ] })";
 }
 
-struct Rgb {
-    int r, g, b;
-};
-
 // Where the figure's places fall in a 1280 x 720 frame, 5 m away at 60 degrees.
 constexpr int leftX = 453, rightX = 827, middleX = 640, middleY = 360, aboveY = 173;
 
-class SkinnedDrawing : public testing::Test {
+using render_tests::Rgb;
+
+class SkinnedDrawing : public render_tests::WindowedRun {
 protected:
     void SetUp() override {
-        display_ = std::make_unique<render_tests::VirtualDisplay>();
-        if (!display_->running()) GTEST_SKIP() << "no display: " << display_->problem();
-        std::random_device seed;
-        dir_ = std::filesystem::temp_directory_path() / ("encerrado-skinned-" + std::to_string(seed()));
-        std::filesystem::create_directories(dir_ / "assets" / "scenes");
-        std::filesystem::create_directory_symlink(std::filesystem::path(ENCERRADO_ASSETS_DIR) / "shaders",
-                                                  dir_ / "assets" / "shaders");
-        write("assets/project.json", R"({ "layers": ["Default"], "tags": ["Untagged"], "scenes": ["Escena"] })");
-        write("assets/materials/rojo.json", R"({ "shader": "Standard", "colors": { "_Color": [0.8, 0.05, 0.05, 1] } })");
-        write("assets/materials/verde.json", R"({ "shader": "Standard", "colors": { "_Color": [0.05, 0.8, 0.05, 1] } })");
-        write("assets/materials/azul.json", R"({ "shader": "Standard", "colors": { "_Color": [0.05, 0.05, 0.8, 1] } })");
-    }
-    void TearDown() override {
-        std::error_code ec;
-        if (!dir_.empty()) std::filesystem::remove_all(dir_, ec);
-    }
-
-    void write(const std::string& relative, const std::string& text) {
-        std::filesystem::create_directories((dir_ / relative).parent_path());
-        std::ofstream(dir_ / relative) << text;
+        WindowedRun::SetUp();
+        if (IsSkipped()) return;
+        writeMaterial("rojo", "[0.8, 0.05, 0.05, 1]");
+        writeMaterial("verde", "[0.05, 0.8, 0.05, 1]");
+        writeMaterial("azul", "[0.05, 0.05, 0.8, 1]");
     }
 
     // Runs the scene in the probe program and returns a screenshot for each
     // game time (frames of 0.02 s).
     std::vector<std::shared_ptr<Image>> shoot(const std::string& scene, const std::vector<double>& times) {
-        write("assets/scenes/Escena.json", scene);
         std::string script;
         for (size_t i = 0; i < times.size(); ++i)
             script += std::to_string(times[i]) + " screenshot " + (dir_ / ("shot" + std::to_string(i) + ".png")).string() + "\n";
         script += std::to_string(times.back() + 0.06) + " quit\n";
-        write("script.txt", script);
-        const std::string log = (dir_ / "run.log").string();
-        const int status = display_->run({RENDER_PROBE_BINARY, "--assets", (dir_ / "assets").string(), "--scene",
-                                          "Escena", "--script", (dir_ / "script.txt").string(), "--dt", "0.02"},
-                                         log);
-        std::ifstream in(log);
-        log_.assign(std::istreambuf_iterator<char>(in), {});
+        const int status = run(RENDER_PROBE_BINARY, scene, script);
         EXPECT_EQ(status, 0) << log_;
         std::vector<std::shared_ptr<Image>> shots;
         for (size_t i = 0; i < times.size(); ++i) {
@@ -87,10 +63,6 @@ protected:
         return shots;
     }
 
-    static Rgb at(const Image& im, int x, int y) {
-        const std::uint8_t* p = im.at(x, y);
-        return {p[0], p[1], p[2]};
-    }
     // The lit colour's channel stands out; the other two stay low.
     static bool is(const Image& im, int x, int y, int channel) {
         const std::uint8_t* p = im.at(x, y);
@@ -104,9 +76,6 @@ protected:
     }
     static constexpr int red = 0, green = 1, blue = 2;
 
-    std::unique_ptr<render_tests::VirtualDisplay> display_;
-    std::filesystem::path dir_;
-    std::string log_;
 };
 
 TEST_F(SkinnedDrawing, EachPartIsDrawnAtItsBoneAndFollowsItTheFrameItMoves) {

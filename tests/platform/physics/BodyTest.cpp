@@ -294,6 +294,23 @@ TEST_F(Bodies, KinematicBodiesAndTriggersFollowWhatCarriesThem) {
     EXPECT_NEAR(height, fallen + 0.5f, 1e-3);
 }
 
+TEST_F(Bodies, ALayerChangeIsSeenByTheNextStep) {
+    platform::LayerMatrix matrix = world().layerMatrix();
+    matrix.setCollides(layer("Hueso"), layer("Estatico"), false);
+    world().setLayerMatrix(matrix);
+    // Resting on the floor, with its pair found long ago; nothing moves but
+    // the layer.
+    loadScene(R"({"objects": [
+      {"name": "Piso", "layer": "Estatico", "position": [0, -0.5, 0], "components": [{"type": "BoxCollider", "size": [10, 1, 10]}]},
+      {"name": "Caja", "layer": "Elemento", "position": [0, 0.25, 0], "components": [{"type": "RigidBody"}, {"type": "BoxCollider", "size": [0.5, 0.5, 0.5]}]}
+    ]})");
+    stepSeconds(1);
+    ASSERT_NEAR(find("Caja")->transform().position().y, 0.25f, 0.02f);
+    find("Caja")->setLayer(layer("Hueso"));
+    stepSeconds(0.5);
+    EXPECT_LT(find("Caja")->transform().position().y, -0.5f) << "it falls through the floor";
+}
+
 TEST_F(Bodies, AKinematicBodyPutFarAwayPushesNothingOnTheWay) {
     loadScene(R"({"objects": [
       {"name": "Piso", "position": [0, -0.5, 0], "components": [{"type": "BoxCollider", "size": [40, 1, 4]}]},

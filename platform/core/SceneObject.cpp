@@ -39,7 +39,10 @@ void SceneObject::setLayer(int layer) {
         Log::warning("layer " + std::to_string(layer) + " out of range on '" + name_ + "'");
         return;
     }
-    if (layer != layer_) ++layerChanges;
+    if (layer != layer_) {
+        ++layerChanges;
+        transform_.queueForPhysics();
+    }
     layer_ = layer;
 }
 

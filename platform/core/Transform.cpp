@@ -8,15 +8,43 @@
 
 namespace platform {
 
+unsigned long long Transform::changeCounter_ = 0;
+
 namespace {
-unsigned long long changeCounter = 0;
+// Transforms changed since physics last looked, each once.
+std::vector<Transform*> physicsQueue;
+}
+
+Transform::~Transform() {
+    if (queued_) std::erase(physicsQueue, this);
 }
 
 const std::shared_ptr<bool>& Transform::aliveToken() const { return owner_.aliveToken(); }
 
-void Transform::touch() { version_ = ++changeCounter; }
+unsigned long long Transform::changeCount() { return changeCounter_; }
 
-unsigned long long Transform::changeCount() { return changeCounter; }
+void Transform::queue() {
+    if (queued_) return;
+    queued_ = true;
+    physicsQueue.push_back(this);
+}
+
+void Transform::takePhysicsQueue(std::vector<Transform*>& out) {
+    out.clear();
+    out.swap(physicsQueue);
+    for (Transform* t : out) t->queued_ = false;
+}
+
+void Transform::addPhysicsUsers(int count) {
+    physicsHere_ += count;
+    for (Transform* t = this; t; t = t->parent_) t->physicsBelow_ += count;
+}
+
+void Transform::detachForEngine() {
+    for (Transform* p = parent_; p && physicsBelow_ != 0; p = p->parent_) p->physicsBelow_ -= physicsBelow_;
+    parent_ = nullptr;
+    children_.clear();
+}
 
 unsigned long long Transform::version() const {
     unsigned long long v = version_;
@@ -120,8 +148,11 @@ bool Transform::setParent(Transform* parent, bool keepWorld) {
         auto& siblings = parent_->children_;
         siblings.erase(std::find(siblings.begin(), siblings.end(), this));
     }
+    // The physics below it now counts under its new ancestors.
+    for (Transform* t = parent_; t && physicsBelow_ != 0; t = t->parent_) t->physicsBelow_ -= physicsBelow_;
     parent_ = parent;
     if (parent_) parent_->children_.push_back(this);
+    for (Transform* t = parent_; t && physicsBelow_ != 0; t = t->parent_) t->physicsBelow_ += physicsBelow_;
     if (keepWorld) {
         setPosition(p);
         setRotation(r);

@@ -15,6 +15,7 @@ class SceneObject;
 class Transform {
 public:
     explicit Transform(SceneObject& owner) : owner_(owner) {}
+    ~Transform();
     Transform(const Transform&) = delete;
     Transform& operator=(const Transform&) = delete;
 
@@ -78,16 +79,32 @@ public:
     // since it last looked needs to look at no transform.
     static unsigned long long changeCount();
 
+    // Physics side: how many physics components sit on this transform, and
+    // on it and below it. A change of a transform with some at or below it
+    // queues it once, so that physics looks only at what moved.
+    int physicsHere() const { return physicsHere_; }
+    int physicsBelow() const { return physicsBelow_; }
+    void addPhysicsUsers(int count);
+    // Queues it when physics sits on it (a layer change, say).
+    void queueForPhysics() {
+        if (physicsHere_ > 0) queue();
+    }
+    // Hands the queue over into `out` (its old contents dropped) and starts
+    // a new one; each entry changed at least once since the last hand-over.
+    static void takePhysicsQueue(std::vector<Transform*>& out);
+
     // Engine side: lists and links changed without any hook.
     std::vector<Transform*>& childrenForEngine() { return children_; }
-    void detachForEngine() {
-        parent_ = nullptr;
-        children_.clear();
-    }
+    void detachForEngine();
 
 private:
     friend class SceneObject;
-    void touch();
+    void touch() {
+        version_ = ++changeCounter_;
+        if (physicsBelow_ > 0) queue();
+    }
+    void queue();
+    static unsigned long long changeCounter_;
 
     SceneObject& owner_;
     Transform* parent_ = nullptr;
@@ -96,6 +113,8 @@ private:
     quat localRotation_{1, 0, 0, 0};
     vec3 localScale_{1};
     unsigned long long version_ = 0;
+    int physicsHere_ = 0, physicsBelow_ = 0;
+    bool queued_ = false;
 };
 
 }  // namespace platform

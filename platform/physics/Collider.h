@@ -110,6 +110,7 @@ private:
     Placement placement_ = Placement::None;
     bool shapeDirty_ = true;
     bool placeDue_ = false;
+    bool syncDue_ = false;  // in the world's list of what to look at
     std::uint64_t serial_ = 0;  // given once, when it first joins a world
     bool reportedProblem_ = false;
     vec3 builtScale_{0};

@@ -160,6 +160,7 @@ bool PhysicsWorld::anyCollider(const btCollisionObject& object, const std::funct
 void PhysicsWorld::addBody(RigidBody& b) {
     b.world_ = this;
     bodies_.push_back(&b);
+    b.transform().addPhysicsUsers(1);
     if (!b.body_) {
         b.compound_ = std::make_unique<btCompoundShape>();
         b.motion_ = std::make_unique<KinematicMotion>();
@@ -206,6 +207,9 @@ void PhysicsWorld::removeBody(RigidBody& b) {
     }
     world_->removeRigidBody(b.body_.get());
     std::erase(bodies_, &b);
+    if (b.syncDue_) std::erase(dueBodies_, &b);
+    b.syncDue_ = false;
+    b.transform().addPhysicsUsers(-1);
     b.world_ = nullptr;
     ownersDirty_ = true;
 }
@@ -214,16 +218,20 @@ void PhysicsWorld::addCollider(Collider& c) {
     c.world_ = this;
     if (c.serial_ == 0) c.serial_ = ++colliderSerial_;
     colliders_.push_back(&c);
+    c.transform().addPhysicsUsers(1);
     // Placed at the next sync, when a body that comes after it on its object
     // is there too: it goes into its body at once, not alone and then moved.
     c.placeDue_ = true;
-    placementsDue_ = true;
+    markDue(c);
 }
 
 void PhysicsWorld::removeCollider(Collider& c) {
     tracker_->forget(c);
     unplace(c);
     std::erase(colliders_, &c);
+    if (c.syncDue_) std::erase(dueColliders_, &c);
+    c.syncDue_ = false;
+    c.transform().addPhysicsUsers(-1);
     c.world_ = nullptr;
 }
 
@@ -399,23 +407,74 @@ void PhysicsWorld::wakeBodiesAround(const btCollisionObject& object) {
 
 void PhysicsWorld::sync() {
     if (stepping_) return;
-    // Nothing moved, changed layer, came or went since the last sync: nothing
-    // to look at (a character's many casts in one step cost one sync).
-    const unsigned long long moves = Transform::changeCount(), layers = SceneObject::layerChangeCount();
-    if (moves != syncedMoves_ || layers != syncedLayers_ || ownersDirty_ || placementsDue_) {
-        syncedMoves_ = moves;
-        syncedLayers_ = layers;
-        placementsDue_ = false;
-        for (size_t i = 0; i < bodies_.size(); ++i) syncBody(*bodies_[i]);
-        const bool owners = ownersDirty_;
+    takeMoves();
+    if (ownersDirty_) {
+        // A body came or went: every collider looks for its body again.
         ownersDirty_ = false;
+        clearDue();
+        for (size_t i = 0; i < bodies_.size(); ++i) syncBody(*bodies_[i]);
         for (size_t i = 0; i < colliders_.size(); ++i) {
             Collider& c = *colliders_[i];
-            if (owners && !c.placeDue_ && findOwner(c) != c.owner_.get()) c.placeDue_ = true;
+            if (!c.placeDue_ && findOwner(c) != c.owner_.get()) c.placeDue_ = true;
             syncCollider(c);
         }
+    } else if (!dueBodies_.empty() || !dueColliders_.empty()) {
+        // Nothing else changed (a character's many casts in one step cost
+        // one look at what it moved).
+        bodiesAtWork_.swap(dueBodies_);
+        collidersAtWork_.swap(dueColliders_);
+        for (RigidBody* b : bodiesAtWork_) b->syncDue_ = false;
+        for (Collider* c : collidersAtWork_) c->syncDue_ = false;
+        for (RigidBody* b : bodiesAtWork_) syncBody(*b);
+        for (Collider* c : collidersAtWork_) syncCollider(*c);
+        bodiesAtWork_.clear();
+        collidersAtWork_.clear();
     }
     syncJoints();
+}
+
+void PhysicsWorld::takeMoves() {
+    Transform::takePhysicsQueue(moved_);
+    for (Transform* t : moved_) {
+        // What moved with it: the physics on it and below it, found through
+        // the counts without visiting branches that carry none.
+        walk_.push_back(t);
+        while (!walk_.empty()) {
+            Transform* at = walk_.back();
+            walk_.pop_back();
+            if (at->physicsHere() > 0)
+                for (auto& component : at->object().components()) markDue(*component);
+            for (Transform* child : at->children())
+                if (child->physicsBelow() > 0) walk_.push_back(child);
+        }
+    }
+    moved_.clear();
+}
+
+void PhysicsWorld::markDue(Component& component) {
+    if (ComponentIndex::isA<Collider>(component)) {
+        markDue(*ComponentIndex::as<Collider>(&component));
+    } else if (ComponentIndex::isA<RigidBody>(component)) {
+        RigidBody& b = *ComponentIndex::as<RigidBody>(&component);
+        if (!b.world_ || b.syncDue_) return;
+        // Its own write-back is no move to echo back into Bullet.
+        if (applying_ && !b.kinematic_ && b.syncedVersion_ == b.transform().version()) return;
+        b.syncDue_ = true;
+        b.world_->dueBodies_.push_back(&b);
+    }
+}
+
+void PhysicsWorld::markDue(Collider& c) {
+    if (!c.world_ || c.syncDue_) return;
+    c.syncDue_ = true;
+    c.world_->dueColliders_.push_back(&c);
+}
+
+void PhysicsWorld::clearDue() {
+    for (RigidBody* b : dueBodies_) b->syncDue_ = false;
+    for (Collider* c : dueColliders_) c->syncDue_ = false;
+    dueBodies_.clear();
+    dueColliders_.clear();
 }
 
 void PhysicsWorld::syncBody(RigidBody& b) {
@@ -657,8 +716,12 @@ void PhysicsWorld::writeBack() {
         const btTransform& pose = b->body_->getWorldTransform();
         b->transform().setPositionAndRotation(toVec(pose.getOrigin()), toQuat(pose.getRotation()));
     }
-    // What was written is no move of ours to echo back into Bullet.
+    // What was written is no move of ours to echo back into Bullet; what
+    // sits below the bodies moved with them.
     for (auto& [depth, b] : moved) b->syncedVersion_ = b->transform().version();
+    applying_ = true;
+    takeMoves();
+    applying_ = false;
 }
 
 // ---- Queries -------------------------------------------------------------------

@@ -25,22 +25,25 @@ class btTypedConstraint;
 namespace platform {
 
 class Collider;
+class Component;
 class ContactTracker;
 class Engine;
 class Joint;
 class PairFilter;
 class RigidBody;
 class SceneObject;
+class Transform;
 
 // The physics of the running game: one Bullet world with gravity -9.81 m/s²
 // on Y, stepped once per engine physics step of 0.02 s in `substeps` equal
 // substeps. Trigger and contact calls follow each step (see Collider).
 //
 // Before each step, and before each cast, the world catches up with what
-// changed outside it: moved transforms (a cheap version check), layers,
-// parents (which body a collider belongs to) and new or departed bodies and
-// colliders; when no transform or layer changed anywhere since the last
-// time, there is nothing to look at.
+// changed outside it, looking only at what changed: the bodies and colliders
+// on or below a moved, scaled or reparented transform (the transforms queue
+// themselves, see Transform::physicsBelow), on an object that changed layer,
+// and those that just joined; a body that comes or goes has every collider
+// look for its body again.
 class PhysicsWorld : public Subsystem {
 public:
     static constexpr int substeps = 2;
@@ -134,6 +137,11 @@ private:
     RigidBody* findOwner(const Collider& collider) const;
     void syncCollider(Collider& collider);
     void syncBody(RigidBody& body);
+    // Turns the transforms' queue into the bodies and colliders to look at.
+    void takeMoves();
+    void markDue(Component& component);
+    void markDue(Collider& collider);
+    void clearDue();
     void syncJoints();
     void unlinkJointsOf(RigidBody& body);
     void wakeBodiesAround(const btCollisionObject& object);
@@ -161,8 +169,10 @@ private:
     std::vector<Joint*> joints_;
     std::uint64_t colliderSerial_ = 0;
     bool ownersDirty_ = false;
-    bool placementsDue_ = false;
-    unsigned long long syncedMoves_ = ~0ull, syncedLayers_ = ~0ull;  // the change counts at the last sync
+    std::vector<Collider*> dueColliders_, collidersAtWork_;
+    std::vector<RigidBody*> dueBodies_, bodiesAtWork_;
+    std::vector<Transform*> moved_, walk_;  // scratch, kept for their capacity
+    bool applying_ = false;                 // writing dynamic bodies' poses back
     bool jointsDirty_ = false;
     bool stepping_ = false;
 };

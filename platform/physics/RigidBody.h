@@ -112,6 +112,7 @@ private:
     CollisionLink link_;
     unsigned long long syncedVersion_ = ~0ull;
     int syncedLayer_ = -1;
+    bool syncDue_ = false;  // in the world's list of what to look at
     std::uint32_t childLayers_ = 0;  // layers of its colliders
     float thickness_ = 0;            // smallest extent of its shape, for continuous detection
     vec3 force_{0}, torque_{0};       // over the coming step

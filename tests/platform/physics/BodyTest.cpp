@@ -267,6 +267,50 @@ TEST_F(Bodies, KinematicBodiesFollowMovingAndTurningParents) {
     EXPECT_NEAR(component<RigidBody>("Caja")->velocity().x, 1, 0.05f);
 }
 
+TEST_F(Bodies, KinematicBodiesAndTriggersFollowWhatCarriesThem) {
+    // Two levels down from what moves, with nothing of physics between.
+    loadScene(R"({"objects": [
+      {"name": "Plataforma", "components": [{"type": "Mover", "velocity": [1, 0, 0]}],
+       "children": [{"name": "Soporte", "children": [{"name": "Tabla", "position": [0, 0, 2],
+          "components": [{"type": "RigidBody", "isKinematic": true}, {"type": "BoxCollider", "size": [0.5, 0.5, 0.5]}]}]}]}
+    ]})");
+    step(1);
+    stepSeconds(1);
+    EXPECT_LT(glm::length(find("Tabla")->transform().position() - vec3(1, 0, 2)), 0.01f);
+    EXPECT_EQ(objectBelow(1, 2), "Tabla of Tabla");
+    EXPECT_EQ(objectBelow(0, 2), "");
+    // A trigger on a falling body's child is alone in Bullet: it follows the write-back.
+    loadScene(R"({"objects": [
+      {"name": "Piedra", "position": [0, 5, 0], "components": [{"type": "RigidBody"}, {"type": "SphereCollider", "radius": 0.2}],
+       "children": [{"name": "Aura", "position": [3, 0, 0], "components": [{"type": "SphereCollider", "radius": 0.5, "isTrigger": true}]}]}
+    ]})");
+    float height = 0;
+    ASSERT_EQ(objectBelow(3, 0, &height), "Aura of Piedra");
+    EXPECT_NEAR(height, 5.5f, 1e-3);
+    stepSeconds(0.5f);
+    const float fallen = find("Aura")->transform().position().y;
+    ASSERT_LT(fallen, 4.0f);
+    ASSERT_EQ(objectBelow(3, 0, &height), "Aura of Piedra");
+    EXPECT_NEAR(height, fallen + 0.5f, 1e-3);
+}
+
+TEST_F(Bodies, ALayerChangeIsSeenByTheNextStep) {
+    platform::LayerMatrix matrix = world().layerMatrix();
+    matrix.setCollides(layer("Hueso"), layer("Estatico"), false);
+    world().setLayerMatrix(matrix);
+    // Resting on the floor, with its pair found long ago; nothing moves but
+    // the layer.
+    loadScene(R"({"objects": [
+      {"name": "Piso", "layer": "Estatico", "position": [0, -0.5, 0], "components": [{"type": "BoxCollider", "size": [10, 1, 10]}]},
+      {"name": "Caja", "layer": "Elemento", "position": [0, 0.25, 0], "components": [{"type": "RigidBody"}, {"type": "BoxCollider", "size": [0.5, 0.5, 0.5]}]}
+    ]})");
+    stepSeconds(1);
+    ASSERT_NEAR(find("Caja")->transform().position().y, 0.25f, 0.02f);
+    find("Caja")->setLayer(layer("Hueso"));
+    stepSeconds(0.5);
+    EXPECT_LT(find("Caja")->transform().position().y, -0.5f) << "it falls through the floor";
+}
+
 TEST_F(Bodies, AKinematicBodyPutFarAwayPushesNothingOnTheWay) {
     loadScene(R"({"objects": [
       {"name": "Piso", "position": [0, -0.5, 0], "components": [{"type": "BoxCollider", "size": [40, 1, 4]}]},

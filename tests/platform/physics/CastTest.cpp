@@ -1,5 +1,7 @@
 // Ray and line casts: layer masks, triggers, the origin-inside rule, the hit
 // object, and changes seen by the very next cast.
+#include <functional>
+
 #include <gtest/gtest.h>
 
 #include "platform/physics/BoxCollider.h"
@@ -199,6 +201,79 @@ TEST_F(Casts, CastsFromInsideTheirCasterReportWhatLiesBeyondIt) {
     EXPECT_EQ(hit.object->name(), "Cuerpo");
     EXPECT_NEAR(hit.distance, 4 - 1 - 0.2f, 1e-2);
     EXPECT_GT(glm::length(world().capsulePenetration(vec3(0, 0, 0.9f), 0.2f, 1, onLayer, find("Muro"))), 0.05f);
+}
+
+// Colliders below plain objects, and one inside a kinematic body on another
+// object: moves reach them only through their ancestors.
+const char* family = R"({"objects": [
+  {"name": "Abuelo", "children": [{"name": "Padre", "children": [
+     {"name": "Muro", "layer": "Estatico", "position": [0, 0, 2], "components": [{"type": "BoxCollider"}]}]}]},
+  {"name": "Otro", "position": [10, 0, 0]},
+  {"name": "Cuerpo", "layer": "Estatico", "position": [-10, 0, 0], "components": [{"type": "RigidBody", "isKinematic": true}],
+   "children": [{"name": "Mano", "layer": "Estatico", "position": [0, 0, 2], "components": [{"type": "BoxCollider"}]}]}
+]})";
+
+TEST_F(Casts, SeeChangesOfAncestorsAndParentsAtOnce) {
+    struct Case {
+        const char* name;
+        std::function<void()> change;
+        vec3 origin;            // the ray runs along +z from here
+        const char* layer;      // the mask's one layer
+        float distance;         // < 0: nothing hit
+    };
+    auto at = [this](const char* name) -> platform::Transform& { return find(name)->transform(); };
+    const Case cases[] = {
+        {"a moved grandparent", [&] { at("Abuelo").setPosition(vec3(0, 0, 1)); }, vec3(0), "Estatico", 2.5f},
+        {"a turned grandparent", [&] { at("Abuelo").setEulerAngles(vec3(0, 180, 0)); }, vec3(0, 0, -5),
+         "Estatico", 2.5f},
+        {"a scaled grandparent", [&] { at("Abuelo").setLocalScale(vec3(2)); }, vec3(0), "Estatico", 3},
+        {"a parent moved under another", [&] { at("Padre").setParent(&at("Otro"), false); },
+         vec3(10, 0, 0), "Estatico", 1.5f},
+        {"a collider moved under another", [&] { at("Muro").setParent(&at("Otro"), false); },
+         vec3(10, 0, 0), "Estatico", 1.5f},
+        {"the new parent of a collider moves",
+         [&] {
+             at("Muro").setParent(&at("Otro"));
+             step(1);
+             at("Otro").setPosition(vec3(10, 0, 1));
+         },
+         vec3(0), "Estatico", 2.5f},
+        {"the new grandparent of a collider moves",
+         [&] {
+             at("Abuelo").setParent(&at("Otro"));
+             step(1);
+             at("Otro").setPosition(vec3(10, 0, 1));
+         },
+         vec3(0), "Estatico", 2.5f},
+        {"a layer change after a move", [&] {
+             at("Abuelo").setPosition(vec3(0, 0, 1));
+             find("Muro")->setLayer(layer("Elemento"));
+         }, vec3(0), "Elemento", 2.5f},
+        {"a layer change in a body", [&] { find("Mano")->setLayer(layer("Elemento")); },
+         vec3(-10, 0, 0), "Elemento", 1.5f},
+        {"a moved body carries its colliders", [&] { at("Cuerpo").setPosition(vec3(-10, 0, 1)); },
+         vec3(-10, 0, 0), "Estatico", 2.5f},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        loadScene(family);
+        RaycastHit hit;
+        // Synced before the change, so that only the change can bring the collider along.
+        ASSERT_TRUE(world().raycast(vec3(0), vec3(0, 0, 1), 10, mask({"Estatico"}), hit));
+        ASSERT_TRUE(world().raycast(vec3(-10, 0, 0), vec3(0, 0, 1), 10, mask({"Estatico"}), hit));
+        c.change();
+        const bool seen = world().raycast(c.origin, vec3(0, 0, 1), 10, mask({c.layer}), hit);
+        if (c.distance < 0) {
+            EXPECT_FALSE(seen);
+            continue;
+        }
+        ASSERT_TRUE(seen);
+        EXPECT_NEAR(hit.distance, c.distance, 1e-3);
+        // Once a step has gone by, too.
+        step(1);
+        ASSERT_TRUE(world().raycast(c.origin, vec3(0, 0, 1), 10, mask({c.layer}), hit));
+        EXPECT_NEAR(hit.distance, c.distance, 1e-3);
+    }
 }
 
 TEST_F(Casts, RejectEmptyDirectionsAndReaches) {

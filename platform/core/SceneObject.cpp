@@ -7,10 +7,6 @@
 
 namespace platform {
 
-namespace {
-unsigned long long layerChanges = 0;
-}
-
 SceneObject::SceneObject(Engine& engine, std::string name)
     : engine_(engine), name_(std::move(name)), order_(engine.componentIndex().objectKey(false)) {}
 
@@ -39,14 +35,9 @@ void SceneObject::setLayer(int layer) {
         Log::warning("layer " + std::to_string(layer) + " out of range on '" + name_ + "'");
         return;
     }
-    if (layer != layer_) {
-        ++layerChanges;
-        transform_.queueForPhysics();
-    }
+    if (layer != layer_) transform_.queueForPhysics();
     layer_ = layer;
 }
-
-unsigned long long SceneObject::layerChangeCount() { return layerChanges; }
 
 void SceneObject::refreshActive() {
     const bool now = !destroyed_ && activeSelf_ &&

@@ -37,8 +37,6 @@ public:
     bool compareTag(std::string_view tag) const { return tag_ == tag; }
     int layer() const { return layer_; }
     void setLayer(int layer);
-    // How many layer changes the process has seen (see Transform::changeCount).
-    static unsigned long long layerChangeCount();
 
     bool activeSelf() const { return activeSelf_; }
     // Active and every ancestor active, in a loaded scene, and not destroyed.

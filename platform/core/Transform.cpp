@@ -21,7 +21,6 @@ Transform::~Transform() {
 
 const std::shared_ptr<bool>& Transform::aliveToken() const { return owner_.aliveToken(); }
 
-unsigned long long Transform::changeCount() { return changeCounter_; }
 
 void Transform::queue() {
     if (queued_) return;

@@ -75,9 +75,6 @@ public:
     // Bumped on every change of this transform or any ancestor's; lets
     // physics and rendering notice moves cheaply.
     unsigned long long version() const;
-    // How many transform changes the process has seen: what saw no change
-    // since it last looked needs to look at no transform.
-    static unsigned long long changeCount();
 
     // Physics side: how many physics components sit on this transform, and
     // on it and below it. A change of a transform with some at or below it

@@ -8,6 +8,9 @@
 #ifndef LIGHTS
 #define LIGHTS 0
 #endif
+// The renderer may also say the fog mode of the frame (FOG_MODE 0, 1 or 2)
+// and that the surface lies wholly inside its lights' boxes (REACH_HOLDS_ALL),
+// which spares those tests per pixel.
 
 in vec3 v_world;
 in vec3 v_normal;
@@ -21,7 +24,7 @@ uniform float _Glossiness;
 uniform vec3 u_cameraPosition;
 uniform vec3 u_ambient;
 uniform vec4 u_lightPosition[4];   // xyz, one over the range squared
-uniform vec4 u_lightColor[4];      // colour times intensity, cosine of a spot's full-strength angle
+uniform vec4 u_lightColor[4];      // colour times intensity, one over a spot's span of cosines to full strength
 uniform vec4 u_lightDirection[4];  // unit xyz, cosine of a spot's edge (-2: no cone)
 uniform vec3 u_lightReachMin[4];   // the box the light reaches
 uniform vec3 u_lightReachMax[4];
@@ -31,10 +34,18 @@ uniform vec4 u_fogParams;          // mode (0 none, 1 linear, 2 exponential), st
 out vec4 o_color;
 
 vec3 applyFog(vec3 color, float distance) {
+#if !defined(FOG_MODE)
     float keep = 1.0;
     if (u_fogParams.x > 1.5) keep = exp(-u_fogParams.w * distance);
     else if (u_fogParams.x > 0.5) keep = clamp((u_fogParams.z - distance) / (u_fogParams.z - u_fogParams.y), 0.0, 1.0);
     return mix(u_fogColor.rgb, color, keep);
+#elif FOG_MODE == 2
+    return mix(u_fogColor.rgb, color, exp(-u_fogParams.w * distance));
+#elif FOG_MODE == 1
+    return mix(u_fogColor.rgb, color, clamp((u_fogParams.z - distance) / (u_fogParams.z - u_fogParams.y), 0.0, 1.0));
+#else
+    return color;
+#endif
 }
 
 void main() {
@@ -55,10 +66,15 @@ void main() {
         // its range, with no hard edge; nothing outside the reach box.
         float r2 = d2 * u_lightPosition[i].w;
         float window = clamp(1.0 - r2 * r2, 0.0, 1.0);
+        float attenuation = window * window / (1.0 + 25.0 * r2);
+#ifndef REACH_HOLDS_ALL
         vec3 inside = step(u_lightReachMin[i], v_world) * step(v_world, u_lightReachMax[i]);
-        float attenuation = window * window / (1.0 + 25.0 * r2) * inside.x * inside.y * inside.z;
-        // A spot's cone; a point light's "cone" (edges below -1) lets all through.
-        attenuation *= smoothstep(u_lightDirection[i].w, u_lightColor[i].w, dot(-l, u_lightDirection[i].xyz));
+        attenuation *= inside.x * inside.y * inside.z;
+#endif
+        // A spot's cone, smooth from its edge to full strength; a point
+        // light's "cone" (edge below -1) lets all through.
+        float cone = clamp((dot(-l, u_lightDirection[i].xyz) - u_lightDirection[i].w) * u_lightColor[i].w, 0.0, 1.0);
+        attenuation *= cone * cone * (3.0 - 2.0 * cone);
         float ndl = max(dot(n, l), 0.0);
         diffuse += u_lightColor[i].rgb * ndl * attenuation;
         // The highlight, from the strongest light only: Schlick's stand-in

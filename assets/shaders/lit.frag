@@ -61,27 +61,32 @@ void main() {
     for (int i = 0; i < LIGHTS; ++i) {
         vec3 toLight = u_lightPosition[i].xyz - v_world;
         float d2 = dot(toLight, toLight);
-        vec3 l = toLight * inversesqrt(max(d2, 1e-8));
         // r is the distance over the range: bright near the lamp, nothing at
-        // its range, with no hard edge; nothing outside the reach box.
+        // its range, with no hard edge; nothing outside the reach box. A
+        // pixel out of reach skips the rest, and so does a block of them.
         float r2 = d2 * u_lightPosition[i].w;
-        float window = clamp(1.0 - r2 * r2, 0.0, 1.0);
-        float attenuation = window * window / (1.0 + 25.0 * r2);
-#ifndef REACH_HOLDS_ALL
-        vec3 inside = step(u_lightReachMin[i], v_world) * step(v_world, u_lightReachMax[i]);
-        attenuation *= inside.x * inside.y * inside.z;
+#ifdef REACH_HOLDS_ALL
+        bool reached = r2 < 1.0;
+#else
+        bool reached = r2 < 1.0 && all(greaterThanEqual(v_world, u_lightReachMin[i])) &&
+                       all(lessThanEqual(v_world, u_lightReachMax[i]));
 #endif
-        // A spot's cone, smooth from its edge to full strength; a point
-        // light's "cone" (edge below -1) lets all through.
-        float cone = clamp((dot(-l, u_lightDirection[i].xyz) - u_lightDirection[i].w) * u_lightColor[i].w, 0.0, 1.0);
-        attenuation *= cone * cone * (3.0 - 2.0 * cone);
-        float ndl = max(dot(n, l), 0.0);
-        diffuse += u_lightColor[i].rgb * ndl * attenuation;
-        // The highlight, from the strongest light only: Schlick's stand-in
-        // for pow(x, shininess), far cheaper.
-        if (i == 0) {
-            float x = max(dot(n, normalize(l + v)), 0.0) * step(1e-6, ndl);
-            specular = u_lightColor[0].rgb * (x / (shininess - shininess * x + x)) * _Glossiness * attenuation;
+        if (reached) {
+            vec3 l = toLight * inversesqrt(max(d2, 1e-8));
+            float window = 1.0 - r2 * r2;
+            float attenuation = window * window / (1.0 + 25.0 * r2);
+            // A spot's cone, smooth from its edge to full strength; a point
+            // light's "cone" (edge below -1) lets all through.
+            float cone = clamp((dot(-l, u_lightDirection[i].xyz) - u_lightDirection[i].w) * u_lightColor[i].w, 0.0, 1.0);
+            attenuation *= cone * cone * (3.0 - 2.0 * cone);
+            float ndl = max(dot(n, l), 0.0);
+            diffuse += u_lightColor[i].rgb * ndl * attenuation;
+            // The highlight, from the strongest light only: Schlick's stand-in
+            // for pow(x, shininess), far cheaper.
+            if (i == 0) {
+                float x = max(dot(n, normalize(l + v)), 0.0) * step(1e-6, ndl);
+                specular = u_lightColor[0].rgb * (x / (shininess - shininess * x + x)) * _Glossiness * attenuation;
+            }
         }
     }
     vec3 color = albedo.rgb * diffuse + specular + _EmissionColor.rgb;

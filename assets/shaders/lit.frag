@@ -10,7 +10,8 @@
 #endif
 // The renderer may also say the fog mode of the frame (FOG_MODE 0, 1 or 2)
 // and that the surface lies wholly inside its lights' boxes (REACH_HOLDS_ALL),
-// which spares those tests per pixel.
+// which spares those tests per pixel, and that "_MainTex" is plain white
+// (WHITE_MAIN_TEX), which spares sampling it.
 
 in vec3 v_world;
 in vec3 v_normal;
@@ -49,7 +50,11 @@ vec3 applyFog(vec3 color, float distance) {
 }
 
 void main() {
+#ifdef WHITE_MAIN_TEX
+    vec4 albedo = _Color;
+#else
     vec4 albedo = texture(_MainTex, v_uv) * _Color;
+#endif
     vec3 n = normalize(v_normal);
     vec3 toEye = u_cameraPosition - v_world;
     float eyeDistance = length(toEye);

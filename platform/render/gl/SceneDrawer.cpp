@@ -171,11 +171,19 @@ void SceneDrawer::drawSurface(const SceneView& view, const Draw& d) {
             auto [it, fresh] = variants_.try_emplace(entry);
             if (fresh) it->second.fill(nullptr);
             const int fog = std::clamp(view.fogMode, 0, 2), clip = d.clip && lights > 0 ? 1 : 0;
-            GlProgram*& variant = it->second[static_cast<size_t>(lights + (maxLightsPerDraw + 1) * (clip + 2 * fog))];
+            // Most surfaces are plain colour: then sampling the white picture is wasted.
+            const auto mainTex = entry->textures.find("_MainTex");
+            const int white = !material->hasTexture("_MainTex") &&
+                                      (mainTex == entry->textures.end() || mainTex->second == "white")
+                                  ? 1
+                                  : 0;
+            GlProgram*& variant =
+                it->second[static_cast<size_t>(lights + (maxLightsPerDraw + 1) * (clip + 2 * (fog + 3 * white)))];
             // Known per draw and per frame, so the shader need not test them per pixel.
             if (!variant) {
                 std::vector<std::string> extra{"FOG_MODE " + std::to_string(fog)};
                 if (!clip) extra.emplace_back("REACH_HOLDS_ALL");
+                if (white) extra.emplace_back("WHITE_MAIN_TEX");
                 variant = device_.program(material->shader(), lights, extra);
             }
             program = variant;

@@ -75,8 +75,9 @@ private:
     std::vector<float> particleVertices_;
     std::unordered_map<const GlProgram*, ProgramState> programs_;
     // A surface shader's programs by number of lights, found once.
-    // Per light count, clipping to the reach or not, and fog mode (none, linear, exponential).
-    static constexpr int variantCount = (maxLightsPerDraw + 1) * 2 * 3;
+    // Per light count, clipping to the reach or not, fog mode (none, linear,
+    // exponential) and whether "_MainTex" is plain white.
+    static constexpr int variantCount = (maxLightsPerDraw + 1) * 2 * 3 * 2;
     std::unordered_map<const ShaderEntry*, std::array<GlProgram*, variantCount>> variants_;
     std::vector<Draw> opaque_, blended_;
     unsigned frame_ = 0;

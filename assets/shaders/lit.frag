@@ -8,6 +8,10 @@
 #ifndef LIGHTS
 #define LIGHTS 0
 #endif
+// The renderer may also say the fog mode of the frame (FOG_MODE 0, 1 or 2)
+// and that the surface lies wholly inside its lights' boxes (REACH_HOLDS_ALL),
+// which spares those tests per pixel, and that "_MainTex" is plain white
+// (WHITE_MAIN_TEX), which spares sampling it.
 
 in vec3 v_world;
 in vec3 v_normal;
@@ -21,7 +25,7 @@ uniform float _Glossiness;
 uniform vec3 u_cameraPosition;
 uniform vec3 u_ambient;
 uniform vec4 u_lightPosition[4];   // xyz, one over the range squared
-uniform vec4 u_lightColor[4];      // colour times intensity, cosine of a spot's full-strength angle
+uniform vec4 u_lightColor[4];      // colour times intensity, one over a spot's span of cosines to full strength
 uniform vec4 u_lightDirection[4];  // unit xyz, cosine of a spot's edge (-2: no cone)
 uniform vec3 u_lightReachMin[4];   // the box the light reaches
 uniform vec3 u_lightReachMax[4];
@@ -31,14 +35,26 @@ uniform vec4 u_fogParams;          // mode (0 none, 1 linear, 2 exponential), st
 out vec4 o_color;
 
 vec3 applyFog(vec3 color, float distance) {
+#if !defined(FOG_MODE)
     float keep = 1.0;
     if (u_fogParams.x > 1.5) keep = exp(-u_fogParams.w * distance);
     else if (u_fogParams.x > 0.5) keep = clamp((u_fogParams.z - distance) / (u_fogParams.z - u_fogParams.y), 0.0, 1.0);
     return mix(u_fogColor.rgb, color, keep);
+#elif FOG_MODE == 2
+    return mix(u_fogColor.rgb, color, exp(-u_fogParams.w * distance));
+#elif FOG_MODE == 1
+    return mix(u_fogColor.rgb, color, clamp((u_fogParams.z - distance) / (u_fogParams.z - u_fogParams.y), 0.0, 1.0));
+#else
+    return color;
+#endif
 }
 
 void main() {
+#ifdef WHITE_MAIN_TEX
+    vec4 albedo = _Color;
+#else
     vec4 albedo = texture(_MainTex, v_uv) * _Color;
+#endif
     vec3 n = normalize(v_normal);
     vec3 toEye = u_cameraPosition - v_world;
     float eyeDistance = length(toEye);
@@ -50,22 +66,32 @@ void main() {
     for (int i = 0; i < LIGHTS; ++i) {
         vec3 toLight = u_lightPosition[i].xyz - v_world;
         float d2 = dot(toLight, toLight);
-        vec3 l = toLight * inversesqrt(max(d2, 1e-8));
         // r is the distance over the range: bright near the lamp, nothing at
-        // its range, with no hard edge; nothing outside the reach box.
+        // its range, with no hard edge; nothing outside the reach box. A
+        // pixel out of reach skips the rest, and so does a block of them.
         float r2 = d2 * u_lightPosition[i].w;
-        float window = clamp(1.0 - r2 * r2, 0.0, 1.0);
-        vec3 inside = step(u_lightReachMin[i], v_world) * step(v_world, u_lightReachMax[i]);
-        float attenuation = window * window / (1.0 + 25.0 * r2) * inside.x * inside.y * inside.z;
-        // A spot's cone; a point light's "cone" (edges below -1) lets all through.
-        attenuation *= smoothstep(u_lightDirection[i].w, u_lightColor[i].w, dot(-l, u_lightDirection[i].xyz));
-        float ndl = max(dot(n, l), 0.0);
-        diffuse += u_lightColor[i].rgb * ndl * attenuation;
-        // The highlight, from the strongest light only: Schlick's stand-in
-        // for pow(x, shininess), far cheaper.
-        if (i == 0) {
-            float x = max(dot(n, normalize(l + v)), 0.0) * step(1e-6, ndl);
-            specular = u_lightColor[0].rgb * (x / (shininess - shininess * x + x)) * _Glossiness * attenuation;
+#ifdef REACH_HOLDS_ALL
+        bool reached = r2 < 1.0;
+#else
+        bool reached = r2 < 1.0 && all(greaterThanEqual(v_world, u_lightReachMin[i])) &&
+                       all(lessThanEqual(v_world, u_lightReachMax[i]));
+#endif
+        if (reached) {
+            vec3 l = toLight * inversesqrt(max(d2, 1e-8));
+            float window = 1.0 - r2 * r2;
+            float attenuation = window * window / (1.0 + 25.0 * r2);
+            // A spot's cone, smooth from its edge to full strength; a point
+            // light's "cone" (edge below -1) lets all through.
+            float cone = clamp((dot(-l, u_lightDirection[i].xyz) - u_lightDirection[i].w) * u_lightColor[i].w, 0.0, 1.0);
+            attenuation *= cone * cone * (3.0 - 2.0 * cone);
+            float ndl = max(dot(n, l), 0.0);
+            diffuse += u_lightColor[i].rgb * ndl * attenuation;
+            // The highlight, from the strongest light only: Schlick's stand-in
+            // for pow(x, shininess), far cheaper.
+            if (i == 0) {
+                float x = max(dot(n, normalize(l + v)), 0.0) * step(1e-6, ndl);
+                specular = u_lightColor[0].rgb * (x / (shininess - shininess * x + x)) * _Glossiness * attenuation;
+            }
         }
     }
     vec3 color = albedo.rgb * diffuse + specular + _EmissionColor.rgb;

@@ -55,7 +55,7 @@ GlDevice::~GlDevice() {
 }
 
 std::string GlDevice::loadSource(const std::filesystem::path& file, const ShaderEntry& entry, bool vertex,
-                                 int lights, std::string& error) {
+                                 int lights, const std::vector<std::string>& extra, std::string& error) {
     std::ifstream in(file);
     if (!in) {
         error = "its " + std::string(vertex ? "vertex" : "fragment") + " file '" + file.string() + "' cannot be read";
@@ -66,22 +66,25 @@ std::string GlDevice::loadSource(const std::filesystem::path& file, const Shader
     std::string source = versionLine;
     for (auto& d : entry.defines) source += "#define " + d + "\n";
     if (lights >= 0) source += "#define LIGHTS " + std::to_string(lights) + "\n";
+    for (auto& d : extra) source += "#define " + d + "\n";
     source += "#line 1\n" + text.str();
     return source;
 }
 
 GlProgram* GlDevice::program(const std::string& name) {
     if (auto it = programs_.find(name); it != programs_.end()) return it->second.get();
-    return build(name, name, -1);
+    return build(name, name, -1, {});
 }
 
-GlProgram* GlDevice::program(const std::string& name, int lights) {
-    const std::string key = name + "#" + std::to_string(lights);
+GlProgram* GlDevice::program(const std::string& name, int lights, const std::vector<std::string>& extra) {
+    std::string key = name + "#" + std::to_string(lights);
+    for (auto& d : extra) key += "#" + d;
     if (auto it = programs_.find(key); it != programs_.end()) return it->second.get();
-    return build(key, name, lights);
+    return build(key, name, lights, extra);
 }
 
-GlProgram* GlDevice::build(const std::string& key, const std::string& name, int lights) {
+GlProgram* GlDevice::build(const std::string& key, const std::string& name, int lights,
+                           const std::vector<std::string>& extra) {
     if (failed_.count(name)) return nullptr;
     const ShaderEntry* entry = shaders_->find(name);
     std::string error;
@@ -89,8 +92,8 @@ GlProgram* GlDevice::build(const std::string& key, const std::string& name, int 
     if (!entry) {
         error = "no shader has that name";
     } else {
-        const std::string vs = loadSource(entry->vertex, *entry, true, lights, error);
-        const std::string fs = error.empty() ? loadSource(entry->fragment, *entry, false, lights, error) : "";
+        const std::string vs = loadSource(entry->vertex, *entry, true, lights, extra, error);
+        const std::string fs = error.empty() ? loadSource(entry->fragment, *entry, false, lights, extra, error) : "";
         if (error.empty()) built = GlProgram::build(name, vs, fs, error);
     }
     if (!built) {

@@ -49,9 +49,10 @@ public:
     // The program of a named shader; none when it is unknown or does not
     // build (said once in the log). A surface shader is built once for each
     // number of lights it is given (0 to `lights`, "#define LIGHTS n"), so
-    // that its loop over them is unrolled.
+    // that its loop over them is unrolled; `extra` defines pick cheaper
+    // variants for what is known per draw or per frame.
     GlProgram* program(const std::string& name);
-    GlProgram* program(const std::string& name, int lights);
+    GlProgram* program(const std::string& name, int lights, const std::vector<std::string>& extra = {});
     GlProgram& builtin(Builtin which);
 
     GLuint texture(const std::shared_ptr<const Image>& image);
@@ -88,8 +89,9 @@ private:
         unsigned version = 0;
     };
     std::string loadSource(const std::filesystem::path& file, const ShaderEntry& entry, bool vertex, int lights,
+                           const std::vector<std::string>& extra,
                            std::string& error);
-    GlProgram* build(const std::string& key, const std::string& name, int lights);
+    GlProgram* build(const std::string& key, const std::string& name, int lights, const std::vector<std::string>& extra);
     static void upload(GLuint id, const Image& image);
     static void releaseMesh(GlMesh& mesh);
 

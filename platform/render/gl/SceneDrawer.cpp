@@ -119,6 +119,18 @@ int SceneDrawer::pickLights(const SceneView& view, const WorldBox& bounds, Light
     return n;
 }
 
+bool SceneDrawer::needsClip(const SceneView& view, const WorldBox& bounds, const LightPick& pick, int n) {
+    // Walls lie on their room's box: a rounding error's worth is let through.
+    constexpr float slack = 1e-4f;
+    for (int k = 0; k < n; ++k) {
+        const WorldBox& reach = view.lights[static_cast<size_t>(pick[static_cast<size_t>(k)])].reach;
+        if (glm::any(glm::lessThan(bounds.min, reach.min - slack)) ||
+            glm::any(glm::greaterThan(bounds.max, reach.max + slack)))
+            return true;
+    }
+    return false;
+}
+
 void SceneDrawer::setLights(ProgramState& s, const SceneView& view, const LightPick& pick, int n) {
     // Neighbours often share their lights: then the program holds them already.
     if (n == 0 || (n == s.lights && std::equal(pick.begin(), pick.begin() + n, s.lightIndex.begin()))) return;
@@ -131,10 +143,10 @@ void SceneDrawer::setLights(ProgramState& s, const SceneView& view, const LightP
         const float range = std::max(l.range, 1e-3f);
         position[k] = vec4(l.position, 1.0f / (range * range));
         // w of the direction: the cosine of the cone's edge; w of the colour:
-        // the cosine where a spot reaches full strength. A point light's
-        // edges lie below any cosine, so all of it passes.
+        // one over the span of cosines to full strength. A point light's
+        // edge lies below any cosine and its span is 1, so all of it passes.
         direction[k] = vec4(glm::normalize(l.direction), l.spot ? l.cosOuter : -2.0f);
-        color[k] = vec4(l.color, l.spot ? std::max(l.cosInner, l.cosOuter + 1e-3f) : -1.5f);
+        color[k] = vec4(l.color, l.spot ? 1.0f / (std::max(l.cosInner, l.cosOuter + 1e-3f) - l.cosOuter) : 1.0f);
         reachMin[k] = l.reach.min;
         reachMax[k] = l.reach.max;
     }
@@ -158,8 +170,22 @@ void SceneDrawer::drawSurface(const SceneView& view, const Draw& d) {
         if (entry && entry->kind == ShaderKind::Surface) {
             auto [it, fresh] = variants_.try_emplace(entry);
             if (fresh) it->second.fill(nullptr);
-            GlProgram*& variant = it->second[static_cast<size_t>(lights)];
-            if (!variant) variant = device_.program(material->shader(), lights);
+            const int fog = std::clamp(view.fogMode, 0, 2), clip = d.clip && lights > 0 ? 1 : 0;
+            // Most surfaces are plain colour: then sampling the white picture is wasted.
+            const auto mainTex = entry->textures.find("_MainTex");
+            const int white = !material->hasTexture("_MainTex") &&
+                                      (mainTex == entry->textures.end() || mainTex->second == "white")
+                                  ? 1
+                                  : 0;
+            GlProgram*& variant =
+                it->second[static_cast<size_t>(lights + (maxLightsPerDraw + 1) * (clip + 2 * (fog + 3 * white)))];
+            // Known per draw and per frame, so the shader need not test them per pixel.
+            if (!variant) {
+                std::vector<std::string> extra{"FOG_MODE " + std::to_string(fog)};
+                if (!clip) extra.emplace_back("REACH_HOLDS_ALL");
+                if (white) extra.emplace_back("WHITE_MAIN_TEX");
+                variant = device_.program(material->shader(), lights, extra);
+            }
             program = variant;
         }
     }
@@ -230,11 +256,12 @@ int SceneDrawer::draw(const SceneView& view) {
         const float depth = -(view.view * vec4(item.centre, 1)).z;
         LightPick pick{};
         const int lights = pickLights(view, item.bounds, pick);
+        const bool clip = needsClip(view, item.bounds, pick, lights);
         for (int slot = 0; slot < static_cast<int>(item.materials->size()); ++slot) {
             const Material* m = (*item.materials)[static_cast<size_t>(slot)].get();
             if (!m) continue;
             (m->blend() == BlendMode::Transparent && !m->isPlaceholder() ? blended_ : opaque_)
-                .push_back({&item, slot, depth, lights, pick});
+                .push_back({&item, slot, depth, lights, clip, pick});
         }
     }
     // Fewer program switches; near first spares shading hidden pixels.

@@ -42,6 +42,9 @@ public:
     // The lights of `view` (indices) that reach `bounds`, the strongest
     // there first; returns how many.
     static int pickLights(const SceneView& view, const WorldBox& bounds, LightPick& out);
+    // Whether a surface in `bounds` reaches outside the box of one of the n
+    // lights picked, so that the shader must clip those lights per pixel.
+    static bool needsClip(const SceneView& view, const WorldBox& bounds, const LightPick& pick, int n);
 
 private:
     struct Draw {
@@ -49,6 +52,7 @@ private:
         int slot;
         float depth;
         int lights;  // how many it is given, the first of `pick`
+        bool clip;   // whether some of them reach only part of it
         LightPick pick;
     };
     // Where a program keeps the values this drawer sets, found once.
@@ -71,7 +75,10 @@ private:
     std::vector<float> particleVertices_;
     std::unordered_map<const GlProgram*, ProgramState> programs_;
     // A surface shader's programs by number of lights, found once.
-    std::unordered_map<const ShaderEntry*, std::array<GlProgram*, maxLightsPerDraw + 1>> variants_;
+    // Per light count, clipping to the reach or not, fog mode (none, linear,
+    // exponential) and whether "_MainTex" is plain white.
+    static constexpr int variantCount = (maxLightsPerDraw + 1) * 2 * 3 * 2;
+    std::unordered_map<const ShaderEntry*, std::array<GlProgram*, variantCount>> variants_;
     std::vector<Draw> opaque_, blended_;
     unsigned frame_ = 0;
     // What the last draw left bound, to skip setting it again.

@@ -114,4 +114,31 @@ TEST(LightPick, GivesADrawTheStrongestLightsThatReachIt) {
     EXPECT_EQ(SceneDrawer::pickLights(view, draw, pick), 0);
 }
 
+// The shader clips a light to its box per pixel only when the draw's box
+// leaves that of one of its lights; a wall lying on its room's box does not.
+TEST(LightPick, ClipsPerPixelOnlyWhereADrawLeavesALightsBox) {
+    SceneView view;
+    for (const WorldBox& reach : {box({-2, 0, -2}, {2, 2.8f, 2}), box({-1, 0, -2}, {5, 2.8f, 2})}) {
+        SceneView::LightItem l;
+        l.reach = reach;
+        view.lights.push_back(l);
+    }
+    struct Case {
+        const char* what;
+        WorldBox draw;
+        int lights;
+        bool clip;
+    } cases[] = {
+        {"inside the first", box({-1.5f, 0.5f, -1}, {-1.2f, 1, 1}), 1, false},
+        {"on the first's wall", box({2, 0, -2}, {2, 2.8f, 2}), 1, false},
+        {"through the first's wall", box({1.9f, 0, -2}, {2.1f, 2.8f, 2}), 1, true},
+        {"a floor wider than the room", box({-2.2f, -0.1f, -2.2f}, {2.2f, 0, 2.2f}), 1, true},
+        {"inside both", box({0, 0.5f, 0}, {1, 1, 1}), 2, false},
+        {"inside the first, out of the second", box({-1.5f, 0.5f, 0}, {1, 1, 1}), 2, true},
+        {"given no light", box({-9, -9, -9}, {9, 9, 9}), 0, false},
+    };
+    const SceneDrawer::LightPick pick{0, 1, 0, 0};
+    for (const Case& c : cases) EXPECT_EQ(SceneDrawer::needsClip(view, c.draw, pick, c.lights), c.clip) << c.what;
+}
+
 }  // namespace

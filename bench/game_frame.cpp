@@ -26,6 +26,7 @@
 #include <unistd.h>
 
 #include "app/GameSetup.h"
+#include "bench/bare/RunTimes.h"
 #include "platform/app/CommandLine.h"
 #include "platform/core/DataFolder.h"
 #include "platform/core/Engine.h"
@@ -515,7 +516,6 @@ private:
 
 // ---- The two benchmarks ----------------------------------------------------------
 
-std::map<std::string, double> nanosecondsPerFrame;
 
 void GameSceneHeadlessFrame(benchmark::State& state) {
     auto engine = loadGame();
@@ -546,29 +546,18 @@ void BareProgramOfTheGameFrame(benchmark::State& state) {
 }
 BENCHMARK(BareProgramOfTheGameFrame)->Unit(benchmark::kMicrosecond);
 
-// Keeps each run's time per iteration so that the ratio can be printed after both.
-class RatioReporter : public benchmark::ConsoleReporter {
-public:
-    void ReportRuns(const std::vector<Run>& runs) override {
-        for (const Run& r : runs)
-            if (r.run_type == Run::RT_Iteration && !r.error_occurred)
-                nanosecondsPerFrame[r.benchmark_name()] = r.GetAdjustedRealTime() * 1e3;  // µs to ns
-        ConsoleReporter::ReportRuns(runs);
-    }
-};
-
 }  // namespace
 
 int main(int argc, char** argv) {
     benchmark::Initialize(&argc, argv);
     if (benchmark::ReportUnrecognizedArguments(argc, argv)) return 1;
-    RatioReporter reporter;
+    bench::RunTimes reporter;
     benchmark::RunSpecifiedBenchmarks(&reporter);
     benchmark::Shutdown();
-    auto game = nanosecondsPerFrame.find("GameSceneHeadlessFrame");
-    auto bare = nanosecondsPerFrame.find("BareProgramOfTheGameFrame");
-    if (game != nanosecondsPerFrame.end() && bare != nanosecondsPerFrame.end() && bare->second > 0)
-        std::printf("game frame / bare program: %.1f us / %.1f us = %.2fx\n", game->second / 1e3, bare->second / 1e3,
-                    game->second / bare->second);
+    auto game = reporter.times.find("GameSceneHeadlessFrame");
+    auto bare = reporter.times.find("BareProgramOfTheGameFrame");
+    if (game != reporter.times.end() && bare != reporter.times.end() && bare->second.real > 0)
+        std::printf("game frame / bare program: %.1f us / %.1f us = %.2fx\n", game->second.real, bare->second.real,
+                    game->second.real / bare->second.real);
     return 0;
 }

@@ -10,6 +10,7 @@
 
 #include "bench/bare/BareBulletWorld.h"
 #include "bench/bare/PropScene.h"
+#include "bench/bare/RunTimes.h"
 #include "platform/core/Engine.h"
 #include "platform/core/Log.h"
 #include "platform/navigation/NavigationAgent.h"
@@ -175,28 +176,21 @@ BENCHMARK(FrameOfPhysicsAndNavigation)->Unit(benchmark::kMicrosecond);
 
 // Prints the usual table, then the time of each engine benchmark over that
 // of its bare Bullet twin ("EngineX/n" against "BulletX/n").
-class RatioReporter : public benchmark::ConsoleReporter {
+class RatioReporter : public bench::RunTimes {
 public:
-    void ReportRuns(const std::vector<Run>& runs) override {
-        ConsoleReporter::ReportRuns(runs);
-        for (const Run& r : runs)
-            if (!r.error_occurred && r.run_type == Run::RT_Iteration) times_[r.benchmark_name()] = r.GetAdjustedCPUTime();
-    }
     void Finalize() override {
         ConsoleReporter::Finalize();
         bool header = false;
-        for (const auto& [name, engine] : times_) {
+        for (const auto& [name, time] : times) {
             if (name.rfind("Engine", 0) != 0) continue;
-            auto bare = times_.find("Bullet" + name.substr(6));
-            if (bare == times_.end() || !(bare->second > 0)) continue;
+            auto twin = times.find("Bullet" + name.substr(6));
+            if (twin == times.end() || !(twin->second.cpu > 0)) continue;
+            const double engine = time.cpu, bare = twin->second.cpu;
             if (!header) std::printf("\n%-28s %12s %12s %8s\n", "engine against bare Bullet", "engine", "Bullet", "ratio");
             header = true;
-            std::printf("%-28s %12.1f %12.1f %8.2f\n", name.substr(6).c_str(), engine, bare->second, engine / bare->second);
+            std::printf("%-28s %12.1f %12.1f %8.2f\n", name.substr(6).c_str(), engine, bare, engine / bare);
         }
     }
-
-private:
-    std::map<std::string, double> times_;
 };
 
 }  // namespace

@@ -10,6 +10,7 @@
 
 #include <benchmark/benchmark.h>
 
+#include "bench/bare/RunTimes.h"
 #include "platform/core/Image.h"
 
 // A copy of stb_image of the bench's own, without our reader's limits.
@@ -64,25 +65,16 @@ void BareStbDecode(benchmark::State& state) {
 }
 BENCHMARK(BareStbDecode)->Unit(benchmark::kMillisecond);
 
-class Collector : public benchmark::ConsoleReporter {
-public:
-    void ReportRuns(const std::vector<Run>& runs) override {
-        for (const Run& r : runs) times[r.benchmark_name()] = r.GetAdjustedCPUTime();
-        ConsoleReporter::ReportRuns(runs);
-    }
-    std::map<std::string, double> times;
-};
-
 }  // namespace
 
 int main(int argc, char** argv) {
     benchmark::Initialize(&argc, argv);
-    Collector collector;
+    bench::RunTimes collector;
     benchmark::RunSpecifiedBenchmarks(&collector);
     const auto& t = collector.times;
     if (t.count("OpenHudPictures") && t.count("LoadHudPictures") && t.count("BareStbDecode")) {
-        std::printf("our decode / bare stb_image decode: %.2f\n", t.at("LoadHudPictures") / t.at("BareStbDecode"));
-        std::printf("opened at load / decoded at load:    %.3f\n", t.at("OpenHudPictures") / t.at("LoadHudPictures"));
+        std::printf("our decode / bare stb_image decode: %.2f\n", t.at("LoadHudPictures").cpu / t.at("BareStbDecode").cpu);
+        std::printf("opened at load / decoded at load:    %.3f\n", t.at("OpenHudPictures").cpu / t.at("LoadHudPictures").cpu);
     }
     benchmark::Shutdown();
     return 0;

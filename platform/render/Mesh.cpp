@@ -2,6 +2,8 @@
 
 #include "platform/core/JsonFile.h"
 
+#include <cmath>
+
 namespace platform {
 
 size_t Mesh::triangleCount() const {
@@ -11,14 +13,19 @@ size_t Mesh::triangleCount() const {
 }
 
 void Mesh::computeNormals() {
-    normals.assign(positions.size(), vec3(0));
+    // In double: a cross product of float-sized coordinates overflows a float.
+    std::vector<glm::dvec3> sums(positions.size(), glm::dvec3(0));
     for (auto& s : submeshes)
         for (size_t i = 0; i + 2 < s.size(); i += 3) {
-            const vec3 &a = positions[s[i]], &b = positions[s[i + 1]], &c = positions[s[i + 2]];
-            const vec3 n = glm::cross(b - a, c - a);  // weighted by area
-            for (size_t k = 0; k < 3; ++k) normals[s[i + k]] += n;
+            const glm::dvec3 a(positions[s[i]]), b(positions[s[i + 1]]), c(positions[s[i + 2]]);
+            const glm::dvec3 n = glm::cross(b - a, c - a);  // weighted by area
+            for (size_t k = 0; k < 3; ++k) sums[s[i + k]] += n;
         }
-    for (vec3& n : normals) n = glm::length(n) > 0 ? glm::normalize(n) : vec3(0, 1, 0);
+    normals.resize(positions.size());
+    for (size_t i = 0; i < sums.size(); ++i) {
+        const double length = glm::length(sums[i]);
+        normals[i] = length > 0 && std::isfinite(length) ? vec3(sums[i] / length) : vec3(0, 1, 0);
+    }
 }
 
 void Mesh::computeBounds() {
@@ -69,8 +76,10 @@ bool readNumbers(const nlohmann::json& j, size_t group, std::vector<float>& out)
     return true;
 }
 
-bool readIndices(const nlohmann::json& j, std::vector<std::uint32_t>& out) {
+bool readIndices(const nlohmann::json& j, std::vector<std::uint32_t>& out, size_t& total) {
     if (!j.is_array()) return false;
+    total += j.size();
+    if (total > Mesh::maxIndices) return false;
     out.reserve(j.size());
     for (auto& v : j) {
         if (!v.is_number_unsigned() && !(v.is_number_integer() && v.get<long long>() >= 0)) return false;
@@ -97,7 +106,13 @@ std::shared_ptr<Mesh> Mesh::parse(const nlohmann::json& data, const std::string&
     if (data.contains("normals")) {
         f.clear();
         if (!readNumbers(data["normals"], 3, f)) return fail("\"normals\" must be a list of numbers, three per vertex");
-        for (size_t i = 0; i < f.size(); i += 3) mesh->normals.push_back(glm::normalize(vec3(f[i], f[i + 1], f[i + 2])));
+        for (size_t i = 0; i < f.size(); i += 3) {
+            const vec3 n(f[i], f[i + 1], f[i + 2]);
+            // A zero normal would normalise to NaN and light nothing.
+            const float length = glm::length(n);
+            if (!(length > 1e-12f) || !std::isfinite(length)) return fail("\"normals\" must not hold a zero normal");
+            mesh->normals.push_back(n / length);
+        }
     }
     if (data.contains("uvs")) {
         f.clear();
@@ -106,15 +121,20 @@ std::shared_ptr<Mesh> Mesh::parse(const nlohmann::json& data, const std::string&
     }
     if (data.contains("submeshes") == data.contains("triangles"))
         return fail("give either \"submeshes\" (lists of indices) or \"triangles\" (one list)");
+    size_t indices = 0;
     if (data.contains("triangles")) {
         mesh->submeshes.emplace_back();
-        if (!readIndices(data["triangles"], mesh->submeshes.back()))
+        if (!readIndices(data["triangles"], mesh->submeshes.back(), indices))
             return fail("\"triangles\" must be a list of vertex indices");
     } else {
         if (!data["submeshes"].is_array()) return fail("\"submeshes\" must be a list of lists of indices");
+        if (data["submeshes"].size() > Mesh::maxSubmeshes)
+            return fail("at most " + std::to_string(Mesh::maxSubmeshes) + " submeshes");
         for (auto& s : data["submeshes"]) {
             mesh->submeshes.emplace_back();
-            if (!readIndices(s, mesh->submeshes.back())) return fail("each submesh must be a list of vertex indices");
+            if (!readIndices(s, mesh->submeshes.back(), indices))
+                return fail("each submesh must be a list of vertex indices, at most " +
+                            std::to_string(Mesh::maxIndices) + " in all");
         }
     }
     if (std::string problem = mesh->validate(); !problem.empty()) return fail(problem);

@@ -26,6 +26,9 @@ class Mesh {
 public:
     // Over this many vertices a file is refused.
     static constexpr size_t maxVertices = 1u << 22;
+    // ... and over this many indices, or submeshes (one per material slot).
+    static constexpr size_t maxIndices = 3 * maxVertices;
+    static constexpr size_t maxSubmeshes = 256;
 
     std::string name;
     std::vector<vec3> positions;

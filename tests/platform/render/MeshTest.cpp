@@ -100,6 +100,18 @@ INSTANTIATE_TEST_SUITE_P(
                     BadMesh{R"({ "positions": [0, 0, 0], "triangles": [], "submeshes": [] })", "either"},
                     BadMesh{R"({ "positions": [0, 0, 0], "normals": [0, 1, 0, 0, 1, 0], "triangles": [] })",
                             "as many normals"},
-                    BadMesh{R"({ "positions": [0, 0, 0], "uvs": [0], "triangles": [] })", "two per vertex"}));
+                    BadMesh{R"({ "positions": [0, 0, 0], "uvs": [0], "triangles": [] })", "two per vertex"},
+                    BadMesh{R"({ "positions": [0, 0, 0], "normals": [0, 0, 0], "triangles": [0, 0, 0] })",
+                            "zero normal"}));
+
+
+TEST_F(MeshFiles, MoreSubmeshesThanMaterialSlotsCanHoldAreRefused) {
+    std::string lists;
+    for (size_t i = 0; i <= Mesh::maxSubmeshes; ++i) lists += i ? ", []" : "[]";
+    writeAsset("meshes/muchas.json", R"({ "positions": [0, 0, 0], "submeshes": [)" + lists + "] }");
+    std::string error;
+    EXPECT_FALSE(engine().assets().load<Mesh>("meshes/muchas.json", error));
+    EXPECT_THAT(error, HasSubstr("at most 256 submeshes"));
+}
 
 }  // namespace

@@ -1,6 +1,7 @@
 #include "platform/ui/Slider.h"
 
 #include <algorithm>
+#include <cmath>
 
 #include "platform/ui/InterfaceSystem.h"
 
@@ -24,6 +25,7 @@ float Slider::normalizedValue() const {
 }
 
 void Slider::setValue(float v) {
+    if (std::isnan(v)) return;
     const float next = clamped(v);
     if (next == value_) return;
     setValueWithoutNotify(next);
@@ -31,6 +33,7 @@ void Slider::setValue(float v) {
 }
 
 void Slider::setValueWithoutNotify(float v) {
+    if (std::isnan(v)) return;
     value_ = clamped(v);
     showValue();
 }

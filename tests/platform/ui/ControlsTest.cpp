@@ -2,6 +2,8 @@
 // events reaching methods bound by name in the scene.
 #include <gmock/gmock.h>
 
+#include <limits>
+
 #include "platform/ui/Button.h"
 #include "platform/ui/Dropdown.h"
 #include "platform/ui/Image.h"
@@ -222,6 +224,10 @@ TEST_F(Controls, TheSliderFollowsAPressAndADragAndCallsTheBoundMethod) {
     slider->setValue(9);
     slider->setValue(0.75f);
     slider->setValueWithoutNotify(2);
+    EXPECT_FLOAT_EQ(slider->value(), 2);
+    // Not a number is no value: the slider keeps its own.
+    slider->setValue(std::numeric_limits<float>::quiet_NaN());
+    slider->setValueWithoutNotify(std::numeric_limits<float>::infinity() * 0);
     EXPECT_FLOAT_EQ(slider->value(), 2);
     EXPECT_THAT(entriesOf("r"), ElementsAre("r.slid 3.500000", "r.slid 1.500000", "r.slid 4.500000",
                                             "r.slid 0.750000"));

@@ -121,6 +121,10 @@ TEST_F(Jugador, ACatchRunsTheLostHourStepByStep) {
     EXPECT_TRUE(jugador().mirar_a->enabled());
     EXPECT_TRUE(jugador().mirar_a->activado);
     EXPECT_TRUE(enemigo().atacando);
+    // And the enemy turns toward him in one smooth turn.
+    auto* giro = component<encerrado::Mirar_A>("Psicopata");
+    EXPECT_TRUE(giro->enabled());
+    EXPECT_TRUE(giro->activado);
     const double t0 = ahora();
     // Times from the catch: the lost hour begins 0.5 s after it.
     esperados(cambios(del_encierro(), 17.3, t0),
@@ -146,6 +150,28 @@ TEST_F(Jugador, ACatchRunsTheLostHourStepByStep) {
     EXPECT_EQ(sonidos_de_hora(), 1);
     EXPECT_FALSE(jugador().mirar_a->activado);
     EXPECT_TRUE(visible("Sangre estatica")) << "the static blood stays";
+    EXPECT_FALSE(giro->enabled());
+    EXPECT_FALSE(giro->activado);
+}
+
+TEST_F(Jugador, TheAgitationLayerRisesWhileTheEnemyChasesHimInSight) {
+    // A wall between them.
+    cargar(R"({"name": "Tabique", "layer": "Estatico", "position": [0, 1.25, 0],
+               "components": [{"type": "BoxCollider", "size": [6, 2.5, 0.1]}]})");
+    auto* agitacion = component<encerrado::Agitacion>("Agitacion");
+    ASSERT_FALSE(agitacion->activada);
+    // In sight: the chase raises it (his sight's own line decides loVe each frame).
+    vista().loVe = true;
+    enemigo().activar_estado(enemigo().EstadoPersecucion.get());
+    EXPECT_TRUE(agitacion->activada);
+    // Out of sight and not tracked: the sight lowers it.
+    step();
+    EXPECT_FALSE(vista().loVe);
+    EXPECT_FALSE(agitacion->activada);
+    // Switched off with the enemy's object.
+    agitacion->activada = true;
+    find("Psicopata")->setActive(false);
+    EXPECT_FALSE(agitacion->activada);
 }
 
 TEST_F(Jugador, EachLostHourHidesTheClockFourSecondsAfterItWasLastShown) {

@@ -12,7 +12,6 @@
 #include <vector>
 
 #include "app/GameSetup.h"
-#include "platform/animation/AnimatableProperties.h"
 #include "platform/animation/AnimationClip.h"
 #include "platform/animation/AnimationSystem.h"
 #include "platform/animation/Animator.h"

@@ -37,8 +37,11 @@ protected:
         auto escena = platform::JsonFile::read(std::filesystem::path(assetsDir()) / "scenes/EscenaJuego.json", errores);
         for (auto& e : errores) ADD_FAILURE() << e;
         if (!escena) return;
-        conEnemigo(*escena);
-        const bool ok = engine().scenes().loadDataNow(*escena, "EscenaJuego");
+        bool ok = engine().scenes().loadDataNow(*escena, "EscenaJuego");
+        if (ok && !engine().findObjectOfType<encerrado::Psicopata>()) {
+            conEnemigo(*escena);
+            ok = engine().scenes().loadDataNow(*escena, "EscenaJuego");
+        }
         for (auto& e : engine().scenes().lastErrors()) ADD_FAILURE() << e;
         EXPECT_TRUE(ok);
     }
@@ -46,9 +49,6 @@ protected:
     // Until the enemy stands in the house, one of the test's own, in the
     // hall downstairs, and the player's look-at aimed at his eyes.
     static void conEnemigo(platform::Json& escena) {
-        for (const auto& o : escena["objects"])
-            for (const auto& c : o.value("components", platform::Json::array()))
-                if (c.value("type", "") == "Psicopata") return;
         escena["objects"].push_back(platform::Json::parse(R"({"name": "Psicopata", "layer": "Disparador",
           "position": [0, 0, -4], "rotation": [0, 180, 0], "components": [
             {"type": "Psicopata", "animator": "/Psicopata", "ojos": "/Psicopata/Ojos",

@@ -90,7 +90,7 @@ protected:
                     return &t->object();
         return nullptr;
     }
-    // The room he is in: the storey's child whose floor lies under him.
+    // Where he wakes up in the locked room: the room's marker on the floor, raised to his capsule's centre.
     vec3 despertar() {
         return en("/Casa/Planta alta/Habitacion del encierro/Punto de despertar")->transform().position() +
                vec3(0, 0.9f, 0);

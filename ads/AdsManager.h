@@ -22,6 +22,12 @@ public:
         ShowAd();
     }
     int backToMenus() const { return backToMenus_; }
+    // An hour lost and the game over ask whether an advertisement is due.
+    void CheckAd() { ++adChecks_; }
+    int adChecks() const { return adChecks_; }
+    // The game over ends the ghost-mode timer.
+    void OnStopGhostModeAds() { ++ghostModeStops_; }
+    int ghostModeStops() const { return ghostModeStops_; }
 
 protected:
     void onCreate() override;
@@ -30,6 +36,8 @@ private:
     int ghostModeStarts_ = 0;
     int adRequests_ = 0;
     int backToMenus_ = 0;
+    int adChecks_ = 0;
+    int ghostModeStops_ = 0;
 };
 
 }  // namespace encerrado

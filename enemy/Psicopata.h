@@ -20,7 +20,9 @@ class NavigationAgent;
 
 namespace encerrado {
 
+class Agitacion;
 class Jugador;
+class Mirar_A;
 class Pasos;
 class VistaPsicopata;
 class Voz;
@@ -76,7 +78,7 @@ public:
     // Held in the basement after a catch.
     bool inmovil = false;
     // Turns him toward the player while he attacks.
-    platform::Ref<platform::Component> mirar_jugador;
+    platform::Ref<Mirar_A> mirar_jugador;
     platform::Ref<platform::MovementJoystick> joystick_fp;
     platform::Ref<platform::FirstPersonController> controlador_fp;
     platform::Ref<Pasos> pasos;
@@ -86,6 +88,8 @@ public:
     platform::Ref<platform::BoxCollider> colisionador_solido;
     bool jugador_dentro = false;
     platform::Ref<Voz> voz;
+    // The agitation sound layer.
+    platform::Ref<Agitacion> agitacion;
 
     // Copies the set of the chosen difficulty into the four values of this game.
     void asignar_velocidades();

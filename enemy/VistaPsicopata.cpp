@@ -52,10 +52,11 @@ void VistaPsicopata::ajustar_escala_de_vision(bool patrulla) {
 }
 
 platform::vec3 VistaPsicopata::punto_de_persecucion() const {
-    // The floor point under the player comes with the player's chase point
-    // (posicion_para_la_persecucion); where it finds no floor, and until
-    // then, he heads for the player himself.
-    return jugador->transform().position();
+    // The floor point under the player; where there is none within reach he
+    // heads for the player himself, not for the world's origin.
+    Jugador* j = jugador.get();
+    const platform::vec3 piso = j->posicion_para_la_persecucion();
+    return piso == platform::vec3(0) ? j->transform().position() : piso;
 }
 
 void VistaPsicopata::persecucion() {

@@ -1,5 +1,6 @@
 #include "platform/ui/InterfaceModule.h"
 
+#include "platform/animation/AnimatableProperties.h"
 #include "platform/app/Script.h"
 #include "platform/core/ClassRegistry.h"
 #include "platform/core/Engine.h"
@@ -27,6 +28,8 @@ void installInterface(Engine& engine) {
     classes.add<ui::Dropdown>("Dropdown");
     classes.add<ui::Slider>("Slider");
     classes.add<ui::InputField>("InputField");
+    // What clips may animate on interface elements.
+    AnimatableProperties::global().add("anchoredPosition", &ui::UiRect::anchoredPosition);
     if (!engine.subsystem<ui::InterfaceSystem>()) engine.addSubsystem<ui::InterfaceSystem>();
 
     Script::setHandler("press", [](Engine& e, const Script::Event& event, std::string& problem) {

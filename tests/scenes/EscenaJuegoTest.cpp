@@ -15,6 +15,7 @@
 #include "platform/physics/PhysicsWorld.h"
 #include "platform/render/Camera.h"
 #include "tests/support/EngineFixture.h"
+#include "interface/effects/Parpadeo.h"
 #include "interface/ui/UI_Canvas.h"
 #include "platform/animation/AnimationSystem.h"
 #include "interface/localisation/ElementoTraducido.h"
@@ -76,7 +77,15 @@ protected:
     }
 
     SceneObject& jugador() { return *at("/Jugador"); }
+
+    // Until the eyelids have opened the player neither walks nor looks.
+    void ojosAbiertos() {
+        stepSeconds(encerrado::Parpadeo::tiempo_ojos_cerrados + encerrado::Parpadeo::tiempo_hasta_moverse + 0.05);
+    }
 };
+
+// The player's origin is the centre of his capsule, this far above his feet.
+constexpr float medio_cuerpo = 0.9f;
 
 }  // namespace
 
@@ -246,15 +255,16 @@ TEST_F(EscenaJuego, ThePlayerStandsOnTheFloorOfTheRoomWhereHeWakesUp) {
     EXPECT_TRUE(j.compareTag("Jugador"));
     EXPECT_EQ(j.layer(), layer("Jugador"));
     const vec3 start = j.transform().position();
+    ojosAbiertos();
     stepSeconds(2.0);
     auto* controller = j.getComponent<platform::FirstPersonController>();
     ASSERT_NE(controller, nullptr);
     EXPECT_TRUE(controller->grounded());
     const vec3 now = j.transform().position();
-    EXPECT_NEAR(now.y, 3.0f, 0.05f) << "on the upper floor";
+    EXPECT_NEAR(now.y, 3.0f + medio_cuerpo, 0.05f) << "on the upper floor";
     EXPECT_LT(glm::distance(planta(now), planta(start)), 0.05f);
     const vec3 despertar = at("/Casa/Planta alta/Habitacion del encierro/Punto de despertar")->transform().position();
-    EXPECT_LT(glm::distance(now, despertar), 0.1f);
+    EXPECT_LT(glm::distance(now, despertar + vec3(0, medio_cuerpo, 0)), 0.1f);
 }
 
 TEST_F(EscenaJuego, TheViewRayStopsAtWallsAndFindsTheDoor) {
@@ -274,10 +284,10 @@ TEST_F(EscenaJuego, TheViewRayStopsAtWallsAndFindsTheDoor) {
                           {0, "/Casa/Planta alta/Paredes/Vano del encierro/Puerta del encierro/Hoja", "Elemento", true}};
     auto* icono = at("/HUD/Mano/Icono")->getComponent<platform::ui::Image>();
     ASSERT_NE(icono, nullptr);
-    step(5);
+    ojosAbiertos();  // the action button is shown with the movement group
     for (const Caso& c : casos) {
         SCOPED_TRACE(c.hit);
-        jugador().transform().setPosition({1.05f, 3, -2.0f});
+        jugador().transform().setPosition({1.05f, 3 + medio_cuerpo, -2.0f});
         jugador().transform().setRotation(platform::math::fromEuler(vec3(0, c.yaw, 0)));
         step(2);
         const platform::Transform& camara = encerrado::Camara::buscar(engine())->transform();
@@ -342,6 +352,7 @@ TEST_F(EscenaJuego, AnItemLetGoComesOutClearOfThePlayerAndLeavesHimWhereHeStands
     });
     ASSERT_NE(item, nullptr);
     SceneObject& j = jugador();
+    ojosAbiertos();
     stepSeconds(1.0);  // standing on the floor
     auto* fisica = platform::PhysicsWorld::of(engine());
     const std::uint32_t capa_item = std::uint32_t{1} << item->object().layer();
@@ -351,7 +362,7 @@ TEST_F(EscenaJuego, AnItemLetGoComesOutClearOfThePlayerAndLeavesHimWhereHeStands
             SCOPED_TRACE(testing::Message() << "facing " << giro << (lanzar ? ", thrown" : ", put down"));
             j.transform().setRotation(platform::math::fromEuler(vec3(0, giro, 0)));
             step();
-            const vec3 pies = j.transform().position();
+            const vec3 centro = j.transform().position();
             item->accion_general();
             ASSERT_FALSE(item->object().activeSelf()) << "carried";
             if (lanzar) {
@@ -361,10 +372,10 @@ TEST_F(EscenaJuego, AnItemLetGoComesOutClearOfThePlayerAndLeavesHimWhereHeStands
                 item->accion_secundaria(false);
             }
             ASSERT_TRUE(item->object().activeSelf());
-            EXPECT_EQ(fisica->capsulePenetration(pies + vec3(0, 0.9f, 0), 0.3f, 1.8f, capa_item, &j), vec3(0))
+            EXPECT_EQ(fisica->capsulePenetration(centro, 0.3f, 1.8f, capa_item, &j), vec3(0))
                 << "the item is not inside him";
             stepSeconds(0.5);
-            EXPECT_LT(glm::distance(j.transform().position(), pies), 1e-3f) << "he was not pushed";
+            EXPECT_LT(glm::distance(j.transform().position(), centro), 1e-3f) << "he was not pushed";
         }
 }
 
@@ -407,22 +418,22 @@ TEST_F(EscenaJuego, ThePlayerWalksUpAndDownBothStairs) {
     };
     SceneObject& j = jugador();
     auto* controller = j.getComponent<platform::FirstPersonController>();
-    step(5);
+    ojosAbiertos();
     for (const Tramo& t : tramos) {
         SCOPED_TRACE(t.name);
-        j.transform().setPosition(t.start);
+        j.transform().setPosition(t.start + vec3(0, medio_cuerpo, 0));
         j.transform().setRotation(platform::math::fromEuler(vec3(0, t.yaw, 0)));
         engine().input().setMoveAxis({0, 1});
         stepSeconds(4.0);
         engine().input().setMoveAxis({0, 0});
         stepSeconds(0.5);
         EXPECT_TRUE(controller->grounded());
-        EXPECT_NEAR(j.transform().position().y, t.arrival, 0.05f);
+        EXPECT_NEAR(j.transform().position().y, t.arrival + medio_cuerpo, 0.05f);
     }
 }
 
 TEST_F(EscenaJuego, AFingerOnTheOnScreenStickWalksThePlayerAndOneOnTheViewTurnsHim) {
-    step(5);
+    ojosAbiertos();
     SceneObject* jugador = at("/Jugador");
     SceneObject* palanca = engine().findObject("Joystick");
     ASSERT_NE(jugador, nullptr);

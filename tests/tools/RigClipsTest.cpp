@@ -12,7 +12,6 @@
 #include <vector>
 
 #include "app/GameSetup.h"
-#include "platform/animation/AnimatableProperties.h"
 #include "platform/animation/AnimationClip.h"
 #include "platform/animation/AnimationSystem.h"
 #include "platform/animation/Animator.h"
@@ -378,9 +377,7 @@ TEST_F(GeneratedClips, EyelidsCloseAndOpenInTheTimesOfTheEyelidRoutines) {
 }
 
 TEST_F(GeneratedClips, EyelidsSlideTheHudsLidPictures) {
-    // The lids move through their rectangles' anchored position; until the
-    // interface module offers it to clips, the test does as it would.
-    platform::AnimatableProperties::global().add("anchoredPosition", &platform::ui::UiRect::anchoredPosition);
+    // The lids move through their rectangles' anchored position.
     loadScene(R"({"objects": [{"template": "templates/jugador/hud.json", "overrides": {"Parpado": {"active": true,
         "components": [{"type": "Animator", "controller": "generated/rigs/parpado.controller.json"}]}}}]})");
     EXPECT_EQ(engine().subsystem<platform::AnimationSystem>()->check(engine().activeScene()), std::vector<std::string>{});

@@ -119,7 +119,11 @@ TEST_F(Parpados, AtTheStartTheEyesOpenAfter5_6667sAndMovementComesASecondLater) 
         EXPECT_LT(vistos.at(f.que), f.desde + tolerancia) << f.que;
     }
     EXPECT_EQ(find("Parpadeo")->transform().localPosition(), platform::vec3(0)) << "its own object goes to its parent's origin";
-    for (const auto& linea : log().lines()) EXPECT_EQ(linea.level, platform::Log::Level::Info) << linea.text;
+    // The eyelids report nothing (the bare player of this scene lacks his body, which he reports).
+    for (const auto& linea : log().lines())
+        if (linea.text.rfind("Jugador (Jugador)", 0) != 0) {
+            EXPECT_EQ(linea.level, platform::Log::Level::Info) << linea.text;
+        }
 }
 
 struct Llamada {

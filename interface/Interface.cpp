@@ -3,9 +3,19 @@
 #include "interface/audio/Agitacion.h"
 #include "interface/audio/AudioCorrector.h"
 #include "interface/audio/Musica.h"
+#include "interface/effects/ControladorPrimeraPersona.h"
+#include "interface/effects/Copiar.h"
+#include "interface/effects/EventosAnimacion.h"
+#include "interface/effects/EventosAudio.h"
+#include "interface/effects/EventosCollider.h"
+#include "interface/effects/EventosObjetos.h"
+#include "interface/effects/Guardado.h"
 #include "interface/effects/Mirar.h"
 #include "interface/effects/Mirar_A.h"
 #include "interface/effects/Parpadeo.h"
+#include "interface/effects/Posicionar.h"
+#include "interface/effects/SeguirCharacter.h"
+#include "interface/effects/Tags.h"
 #include "interface/localisation/ActivacionPorIdioma.h"
 #include "interface/localisation/BotonIdioma.h"
 #include "interface/localisation/IdiomaSeleccion.h"
@@ -49,6 +59,16 @@ void installInterfaceClasses(platform::Engine&) {
     classes.add<Parpadeo>("Parpadeo");
     classes.add<Mirar>("Mirar");
     classes.add<Mirar_A>("Mirar_A");
+    classes.add<EventosAnimacion>("EventosAnimacion");
+    classes.add<EventosAudio>("EventosAudio");
+    classes.add<EventosCollider>("EventosCollider");
+    classes.add<EventosObjetos>("EventosObjetos");
+    classes.add<ControladorPrimeraPersona>("ControladorPrimeraPersona");
+    classes.add<Tags>("Tags");
+    classes.add<Copiar>("Copiar");
+    classes.add<Posicionar>("Posicionar");
+    classes.add<SeguirCharacter>("SeguirCharacter");
+    classes.add<Guardado>("Guardado");
     classes.add<Agitacion>("Agitacion");
     classes.add<AudioCorrector>("AudioCorrector");
     classes.add<Musica>("Musica");

@@ -6,6 +6,8 @@
 #include "enemy/VistaPsicopata.h"
 #include "enemy/Voz.h"
 #include "flow/EstadoJuego.h"
+#include "interface/audio/Agitacion.h"
+#include "interface/effects/Mirar_A.h"
 #include "platform/animation/Animator.h"
 #include "platform/audio/AudioSource.h"
 #include "platform/core/Engine.h"
@@ -94,6 +96,7 @@ void Psicopata::onCreate() {
     vista_psicopata = engine().findObjectOfType<VistaPsicopata>();
     joystick_fp = engine().findObjectOfType<platform::MovementJoystick>();
     controlador_fp = engine().findObjectOfType<platform::FirstPersonController>();
+    agitacion = engine().findObjectOfType<Agitacion>();
 
     // What a scene must give him; without it the step that needs it is skipped.
     if (!nav_mesh_agent) platform::Log::warning(describe() + ": no navigation agent on its object");
@@ -222,9 +225,11 @@ void Psicopata::atacar() {
 }
 
 void Psicopata::mirar_al_jugador(bool mirar) {
-    // Switching the look-at on and off; its smooth-turn flag (activado) is
-    // set here too once the look-at component exists as a class of the game.
-    if (platform::Component* m = mirar_jugador.get()) m->setEnabled(mirar);
+    platform::Component* m = mirar_jugador.get();
+    if (!m) return;
+    m->setEnabled(mirar);
+    // One smooth turn toward the player per catch; cleared again at its end.
+    if (auto* mirar_a = dynamic_cast<Mirar_A*>(m)) mirar_a->activado = mirar;
 }
 
 void Psicopata::resetear_posicion(const platform::vec3& punto) {
@@ -302,9 +307,7 @@ void Psicopata::sonido_de_arrastre() {
 }
 
 void Psicopata::activar_agitacion(bool activada) {
-    // The agitation sound layer (Agitacion.activada) belongs to the interface's
-    // sound effects; every caller goes through here so that it is wired in one place.
-    (void)activada;
+    if (Agitacion* a = agitacion.get()) a->activada = activada;
 }
 
 void Psicopata::onDisable() { activar_agitacion(false); }

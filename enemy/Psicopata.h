@@ -20,6 +20,7 @@ class NavigationAgent;
 
 namespace encerrado {
 
+class Agitacion;
 class Jugador;
 class Pasos;
 class VistaPsicopata;
@@ -86,6 +87,8 @@ public:
     platform::Ref<platform::BoxCollider> colisionador_solido;
     bool jugador_dentro = false;
     platform::Ref<Voz> voz;
+    // The agitation sound layer.
+    platform::Ref<Agitacion> agitacion;
 
     // Copies the set of the chosen difficulty into the four values of this game.
     void asignar_velocidades();
@@ -116,7 +119,7 @@ public:
     float intervalo_pasos() const;
     // Called by name when a door pause ends.
     void continuar_tras_puerta();
-    // The agitation sound layer.
+    // Switches the agitation sound layer on or off.
     void activar_agitacion(bool activada);
 
 protected:

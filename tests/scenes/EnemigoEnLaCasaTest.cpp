@@ -216,6 +216,10 @@ TEST_F(EnemigoEnLaCasa, AThrownItemThatLandsDrawsHimThereThenHeStandsAlertThenPa
     pressKey("r");
     step();
     ASSERT_TRUE(hasta([&] { return activo("EstadoPersecucion"); }, 3)) << "the landing is heard";
+    bool sonido = false;
+    for (auto& r : engine().subsystem<platform::AudioSystem>()->recording()->requests())
+        sonido = sonido || (r.kind == platform::AudioRequest::Kind::OneShot && r.clip.rfind("generated/sounds/caida_", 0) == 0);
+    EXPECT_TRUE(sonido) << "it lands with a sound";
     EXPECT_FALSE(enemigo().persiguiendo) << "a noise, not the player";
     const vec3 ruido = enemigo().destino_actual;
     EXPECT_EQ(planta(ruido.y), 0);

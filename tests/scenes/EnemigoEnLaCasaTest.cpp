@@ -198,6 +198,8 @@ TEST_F(EnemigoEnLaCasa, WakesAfterFortySecondsOrWhenTheLockedRoomDoorOpensAndPat
         stepSeconds(3);
         EXPECT_GT(glm::distance(enemigo_en(), inicio), 2.0f) << "walking";
         EXPECT_FALSE(pasos().empty()) << "with footsteps";
+        for (const auto& line : log().lines())
+            EXPECT_EQ(line.level, platform::Log::Level::Info) << line.text;
     }
 }
 

@@ -120,7 +120,7 @@ public:
     float intervalo_pasos() const;
     // Called by name when a door pause ends.
     void continuar_tras_puerta();
-    // The agitation sound layer.
+    // Switches the agitation sound layer on or off.
     void activar_agitacion(bool activada);
 
 protected:

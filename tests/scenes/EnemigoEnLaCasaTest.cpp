@@ -19,6 +19,7 @@
 #include "interface/audio/Agitacion.h"
 #include "interface/audio/Musica.h"
 #include "interface/effects/Mirar_A.h"
+#include "interface/effects/Parpadeo.h"
 #include "platform/animation/Animator.h"
 #include "platform/app/CommandLine.h"
 #include "platform/audio/AudioSource.h"
@@ -211,6 +212,8 @@ TEST_F(EnemigoEnLaCasa, AThrownItemThatLandsDrawsHimThereThenHeStandsAlertThenPa
         if (!item && o.activeInHierarchy()) item = o.getComponent<encerrado::Objeto>();
     });
     ASSERT_NE(item, nullptr);
+    // His hands work once his eyes are open.
+    stepSeconds(encerrado::Parpadeo::tiempo_ojos_cerrados + encerrado::Parpadeo::tiempo_hasta_moverse + 0.05);
     // In the hall, facing its open floor.
     poner_jugador({0, 0, -2.2f}, 180);
     step(2);
@@ -268,10 +271,13 @@ TEST_F(EnemigoEnLaCasa, SeesThePlayerInTheOpenNotThroughAWallAndNeverInGhostMode
         const vec3 desde = enemigo_en();
         auto* cono = at("/Psicopata/Vista")->getComponent<platform::MeshCollider>();
         auto* capsula = at("/Psicopata/Vista")->getComponent<platform::CapsuleCollider>();
-        bool capsula_alguna_vez = false;
+        auto* agitacion = at("/Agitacion")->getComponent<encerrado::Agitacion>();
+        ASSERT_NE(agitacion, nullptr);
+        bool capsula_alguna_vez = false, agitacion_alguna_vez = false;
         for (int i = 0; i < 50; ++i) {
             step();
             capsula_alguna_vez = capsula_alguna_vez || capsula->enabled();
+            agitacion_alguna_vez = agitacion_alguna_vez || agitacion->activada;
         }
         EXPECT_EQ(vista().loVe, caso.loVe);
         EXPECT_EQ(activo("EstadoPersecucion"), caso.persigue);
@@ -279,9 +285,8 @@ TEST_F(EnemigoEnLaCasa, SeesThePlayerInTheOpenNotThroughAWallAndNeverInGhostMode
         EXPECT_EQ(vista().en_zona, caso.persigue);
         EXPECT_EQ(capsula_alguna_vez, caso.persigue) << "the capsule replaces the cone only once he has seen him";
         EXPECT_EQ(cono->enabled(), !caso.persigue);
-        auto* agitacion = at("/Agitacion")->getComponent<encerrado::Agitacion>();
-        ASSERT_NE(agitacion, nullptr);
-        EXPECT_EQ(agitacion->activada, caso.persigue) << "the agitation layer rises while he hunts the player";
+        // (A catch puts it out again.)
+        EXPECT_EQ(agitacion_alguna_vez, caso.persigue) << "the agitation layer rises while he hunts the player";
         if (caso.persigue) {
             EXPECT_LT(plano(enemigo_en(), caso.jugador), plano(desde, caso.jugador) - 1.0f) << "coming for him";
             EXPECT_FLOAT_EQ(agente().speed, enemigo().velocidadPersecucion);

@@ -50,6 +50,9 @@ protected:
         step(2);
         EXPECT_EQ(engine().activeScene().name(), "EscenaMenu");
         for (const auto& e : engine().scenes().lastErrors()) ADD_FAILURE() << e;
+        // Every widget found what it needs.
+        for (const auto& line : log().lines())
+            if (line.level != platform::Log::Level::Info) ADD_FAILURE() << line.text;
     }
 
     EstadoMenu& menu() { return *engine().findObjectOfType<EstadoMenu>(); }
@@ -170,6 +173,9 @@ TEST_F(EscenaMenu, PlayPressedTwiceStoresTheOptionsAndLoadsTheGameOnce) {
     abrirCarpeta();
     elegirDificultad(4);
     presionar("Jugar carpeta");
+    EXPECT_EQ(fuente().clip().path, seleccionar_2);
+    EXPECT_FLOAT_EQ(fuente().volume(), 0.5f);
+    EXPECT_TRUE(visible("Cargando")) << "at once";
     // The loading card covers the button; the menu itself ignores a second play too.
     menu().Jugar();
     step();
@@ -313,6 +319,10 @@ TEST_F(EscenaMenu, BonusCodesAreFoundIgnoringCaseAndUnknownOnesShowTheErrorColou
     EXPECT_EQ(panel().codigo, "MEXTO");
     presionar("Jugar carpeta");
     EXPECT_EQ(EstadoJuego::codigoEnEscenaActual(), "MEXTO");
+    // The house shows the code's own object.
+    ASSERT_TRUE(esperarJuego());
+    EXPECT_TRUE(visible("Tervasol"));
+    EXPECT_FALSE(visible("Quorvane"));
 }
 
 TEST_F(EscenaMenu, TheCodeListsEdgeCases) {
@@ -388,6 +398,17 @@ TEST_F(EscenaMenu, ButtonsMoveTheHighlightClickAndOpenTheirPanels) {
     presionar("Cerrar opciones");
     EXPECT_FALSE(visible("Opciones"));
     EXPECT_FALSE(seleccion.activeSelf());
+
+    // The difficulty list clicks when it opens, and again when a difficulty is chosen.
+    presionar("Jugar");
+    stepSeconds(0.25);
+    presionar("Dificultad");
+    EXPECT_EQ(fuente().clip().path, seleccionar);
+    EXPECT_FLOAT_EQ(fuente().volume(), 0.25f);
+    presionar("Item 2: Normal");
+    EXPECT_EQ(fuente().clip().path, seleccionar_2);
+    EXPECT_FLOAT_EQ(fuente().volume(), 0.2f);
+    presionar("Cerrar carpeta");
 
     // The language buttons click as they choose.
     presionar("BotonEspañol");

@@ -1,7 +1,11 @@
 #include "flow/Flow.h"
 
+#include "flow/AdministradorCodigo.h"
+#include "flow/CodigoEnEscena.h"
+#include "flow/DificultadSelector.h"
 #include "flow/EstadoEscena.h"
 #include "flow/EstadoJuego.h"
+#include "flow/EstadoMenu.h"
 #include "flow/MenuLoader.h"
 #include "platform/core/Engine.h"
 
@@ -12,6 +16,10 @@ void installFlow(platform::Engine&) {
     classes.add<EstadoJuego>("EstadoJuego");
     classes.add<MenuLoader>("MenuLoader");
     classes.add<EstadoEscena>("EstadoEscena");
+    classes.add<EstadoMenu>("EstadoMenu");
+    classes.add<DificultadSelector>("DificultadSelector");
+    classes.add<AdministradorCodigo>("AdministradorCodigo");
+    classes.add<CodigoEnEscena>("CodigoEnEscena");
 }
 
 }  // namespace encerrado

@@ -29,10 +29,16 @@
 #include "interface/ui/Sensibilidad.h"
 #include "interface/ui/Soltar.h"
 #include "interface/ui/UI_Agacharse.h"
+#include "interface/ui/UI_Bloqueos_Traducc.h"
 #include "interface/ui/UI_Canvas.h"
 #include "interface/ui/UI_Configuracion.h"
+#include "interface/ui/UI_Cuadro.h"
 #include "interface/ui/UI_Disparar.h"
 #include "interface/ui/UI_Hora.h"
+#include "interface/ui/UI_Jugar.h"
+#include "interface/ui/UI_Opciones.h"
+#include "interface/ui/UI_Salir.h"
+#include "interface/ui/UI_SonidoAlClickear.h"
 #include "platform/core/Engine.h"
 
 namespace encerrado {
@@ -56,6 +62,12 @@ void installInterfaceClasses(platform::Engine&) {
     classes.add<BotonMenu>("BotonMenu");
     classes.add<UI_Hora>("UI_Hora");
     classes.add<Sensibilidad>("Sensibilidad");
+    classes.add<UI_Jugar>("UI_Jugar");
+    classes.add<UI_Opciones>("UI_Opciones");
+    classes.add<UI_Salir>("UI_Salir");
+    classes.add<UI_SonidoAlClickear>("UI_SonidoAlClickear");
+    classes.add<UI_Cuadro>("UI_Cuadro");
+    classes.add<UI_Bloqueos_Traducc>("UI_Bloqueos_Traducc");
     classes.add<Parpadeo>("Parpadeo");
     classes.add<Mirar>("Mirar");
     classes.add<Mirar_A>("Mirar_A");

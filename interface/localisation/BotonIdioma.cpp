@@ -1,6 +1,9 @@
 #include "interface/localisation/BotonIdioma.h"
 
+#include "flow/EstadoMenu.h"
 #include "interface/localisation/ManagerIdioma.h"
+#include "platform/core/Engine.h"
+#include "platform/core/Log.h"
 
 namespace encerrado {
 
@@ -20,6 +23,11 @@ void BotonIdioma::declare(platform::ClassBuilder<BotonIdioma>& c) {
         .method("DesactivarBoton", &BotonIdioma::DesactivarBoton);
 }
 
+void BotonIdioma::onCreate() {
+    estado_menu = engine().findObjectOfType<EstadoMenu>();
+    if (!estado_menu) platform::Log::warning(describe() + ": no EstadoMenu in the scene; the button is silent");
+}
+
 // Only the button of the chosen language marks the pair; the other one does
 // nothing here.
 void BotonIdioma::onEnable() {
@@ -33,6 +41,7 @@ void BotonIdioma::onPointerDown(const platform::PointerEvent&) {
     if (manager) manager->EstablecerIdioma(static_cast<int>(idioma));
     ActivarBoton();
     if (BotonIdioma* otro = botonContrario.get()) otro->DesactivarBoton();
+    if (EstadoMenu* menu = estado_menu.get()) menu->selector_de_dificultad_desplegado();
 }
 
 void BotonIdioma::ActivarBoton() {

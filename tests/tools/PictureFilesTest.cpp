@@ -9,7 +9,7 @@
 
 namespace {
 
-enum class Kind { Glyph, Overlay, UpperLid, LowerLid };
+enum class Kind { Glyph, Overlay, UpperLid, LowerLid, Card };
 
 struct Expected {
     const char* name;
@@ -44,6 +44,11 @@ const Expected kPictures[] = {
     {"sangre_estatica", 1280, 720, Kind::Overlay},
     {"parpado_superior", 1280, 400, Kind::UpperLid},
     {"parpado_inferior", 1280, 400, Kind::LowerLid},
+    {"dificultad_extrema", 256, 256, Kind::Card},
+    {"dificultad_dificil", 256, 256, Kind::Card},
+    {"dificultad_normal", 256, 256, Kind::Card},
+    {"dificultad_facil", 256, 256, Kind::Card},
+    {"dificultad_fantasma", 256, 256, Kind::Card},
 };
 
 std::shared_ptr<platform::Image> load(const std::string& name) {
@@ -102,6 +107,23 @@ TEST(PictureFiles, EveryPictureHasItsSizeAndItsKindsLook) {
             EXPECT_GT(red, w * 2 * 9 / 10);
             break;
         }
+        case Kind::Card: {
+            // A card with rounded corners, solid inside, and a light sign on its dark face.
+            EXPECT_EQ(alpha(*im, 0, 0), 0);
+            EXPECT_EQ(alpha(*im, w - 1, h - 1), 0);
+            int solid = 0, light = 0;
+            for (int y = 0; y < h; ++y) {
+                for (int x = 0; x < w; ++x) {
+                    const std::uint8_t* p = im->at(x, y);
+                    solid += p[3] == 255;
+                    light += p[3] > 200 && p[0] > 200 && p[1] > 200 && p[2] > 180;
+                }
+            }
+            EXPECT_GT(solid, w * h * 8 / 10);
+            EXPECT_GT(light, w * h / 20) << "no sign on the card";
+            EXPECT_LT(light, w * h / 2) << "the sign covers the card";
+            break;
+        }
         case Kind::UpperLid:
         case Kind::LowerLid: {
             int covered = e.kind == Kind::UpperLid ? 0 : h - 1;
@@ -131,6 +153,10 @@ TEST(PictureFiles, TheManifestListsEveryPictureAndTheOrderedSets) {
                                       "accion_disparar.png"}));
     EXPECT_EQ(manifest["sets"]["UI_Agacharse.iconos"],
               nlohmann::ordered_json({"agacharse_agachado.png", "agacharse_de_pie.png"}));
+    // The menu's pictures in the order of its difficulty list.
+    EXPECT_EQ(manifest["sets"]["UI_Cuadro.cuadrosDificultad"],
+              nlohmann::ordered_json({"dificultad_extrema.png", "dificultad_dificil.png", "dificultad_normal.png",
+                                      "dificultad_facil.png", "dificultad_fantasma.png"}));
 }
 
 TEST(PictureFiles, EachIconIsItsOwnPicture) {

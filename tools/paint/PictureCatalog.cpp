@@ -9,6 +9,7 @@
 #include "tools/common/OutputFolder.h"
 #include "tools/paint/pictures/ActionIcons.h"
 #include "tools/paint/pictures/ButtonGlyphs.h"
+#include "tools/paint/pictures/DifficultyPictures.h"
 #include "tools/paint/pictures/HudMarks.h"
 #include "tools/paint/pictures/Overlays.h"
 
@@ -66,6 +67,17 @@ std::vector<PictureCatalog::Entry> makeEntries() {
         picture("joystick_palanca", 128, marks::joystickKnob, "movement joystick: knob"),
         picture("punto", 32, marks::viewDot, "view dot at the screen's centre"),
         picture("marcador_objeto", 64, marks::carriedItem, "shown while anything is carried"),
+        // Indexed like the menu's difficulty list: Extrema, Dificil, Normal, Facil, Fantasma.
+        inSet(picture("dificultad_extrema", 256, difficulty::extreme, "menu: the Extrema difficulty"),
+              "UI_Cuadro.cuadrosDificultad", 0),
+        inSet(picture("dificultad_dificil", 256, difficulty::hard, "menu: the Dificil difficulty"),
+              "UI_Cuadro.cuadrosDificultad", 1),
+        inSet(picture("dificultad_normal", 256, difficulty::normal, "menu: the Normal difficulty"),
+              "UI_Cuadro.cuadrosDificultad", 2),
+        inSet(picture("dificultad_facil", 256, difficulty::easy, "menu: the Facil difficulty"),
+              "UI_Cuadro.cuadrosDificultad", 3),
+        inSet(picture("dificultad_fantasma", 256, difficulty::ghost, "menu: the Fantasma (ghost mode) difficulty"),
+              "UI_Cuadro.cuadrosDificultad", 4),
         overlay("sangre", 1280, 720, blood, overlays::blood, "blood overlay of a death"),
         overlay("sangre_estatica", 1280, 720, blood, overlays::lastingBlood, "lasting blood overlay"),
         overlay("parpado_superior", 1280, 400, skin, overlays::upperLid, "eyelid overlay: upper lid"),

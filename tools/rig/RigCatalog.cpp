@@ -8,6 +8,7 @@
 #include "tools/common/OutputFolder.h"
 #include "tools/rig/EnemyMotion.h"
 #include "tools/rig/EyelidMotion.h"
+#include "tools/rig/LoaderMotion.h"
 #include "tools/rig/PlayerMotion.h"
 #include "tools/rig/Rounding.h"
 #include "tools/rig/Skeleton.h"
@@ -269,6 +270,18 @@ bool RigCatalog::writeAll(const std::filesystem::path& folder, const Options& op
     }
     lids["clips"] = std::move(lidClips);
     manifest["parpado"] = std::move(lids);
+
+    // The menu's loader.
+    write("cargador.controller.json", LoaderMotion::controllerJson(assetFolder), true);
+    write("cargador_quieto.clip.json", LoaderMotion::restingClipJson(), false);
+    write("cargador_cargar.clip.json", LoaderMotion::loadingClipJson(), false);
+    manifest["cargador"] = {
+        {"controller", {{"file", "cargador.controller.json"}}},
+        {"animates", Json::array({LoaderMotion::dots[0], LoaderMotion::dots[1], LoaderMotion::dots[2]})},
+        {"clips", Json::array({{{"state", "Quieto"}, {"file", "cargador_quieto.clip.json"}, {"seconds", 0.0},
+                                {"use", "resting: no dot shown"}},
+                               {{"state", "Cargar"}, {"file", "cargador_cargar.clip.json"},
+                                {"seconds", LoaderMotion::length}, {"use", "the game scene is loading"}}})}};
 
     if (!write("manifest.json", manifest, true)) return false;
     out.removeStale();

@@ -2,6 +2,7 @@
 
 #include "flow/EstadoEscena.h"
 #include "flow/EstadoJuego.h"
+#include "flow/Exterior.h"
 #include "flow/MenuLoader.h"
 #include "platform/core/Engine.h"
 
@@ -12,6 +13,7 @@ void installFlow(platform::Engine&) {
     classes.add<EstadoJuego>("EstadoJuego");
     classes.add<MenuLoader>("MenuLoader");
     classes.add<EstadoEscena>("EstadoEscena");
+    classes.add<Exterior>("Exterior");
 }
 
 }  // namespace encerrado

@@ -3,9 +3,15 @@
 #include "interface/audio/Agitacion.h"
 #include "interface/audio/AudioCorrector.h"
 #include "interface/audio/Musica.h"
+#include "interface/developer/CaptureScreen.h"
+#include "interface/developer/DesactivarElementos.h"
 #include "interface/effects/Mirar.h"
 #include "interface/effects/Mirar_A.h"
 #include "interface/effects/Parpadeo.h"
+#include "interface/effects/TVCanvasControl.h"
+#include "interface/effects/TV_Effect.h"
+#include "interface/effects/VHSCanvasControl.h"
+#include "interface/effects/VHS_Effect.h"
 #include "interface/localisation/ActivacionPorIdioma.h"
 #include "interface/localisation/BotonIdioma.h"
 #include "interface/localisation/IdiomaSeleccion.h"
@@ -23,6 +29,7 @@
 #include "interface/ui/UI_Configuracion.h"
 #include "interface/ui/UI_Disparar.h"
 #include "interface/ui/UI_Hora.h"
+#include "interface/ui/UI_Saltar.h"
 #include "platform/core/Engine.h"
 
 namespace encerrado {
@@ -52,6 +59,13 @@ void installInterfaceClasses(platform::Engine&) {
     classes.add<Agitacion>("Agitacion");
     classes.add<AudioCorrector>("AudioCorrector");
     classes.add<Musica>("Musica");
+    classes.add<UI_Saltar>("UI_Saltar");
+    classes.add<VHS_Effect>("VHS_Effect");
+    classes.add<VHSCanvasControl>("VHSCanvasControl");
+    classes.add<TV_Effect>("TV_Effect");
+    classes.add<TVCanvasControl>("TVCanvasControl");
+    classes.add<CaptureScreen>("CaptureScreen");
+    classes.add<DesactivarElementos>("DesactivarElementos");
 }
 
 }  // namespace encerrado

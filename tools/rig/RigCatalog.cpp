@@ -8,6 +8,7 @@
 #include "tools/common/OutputFolder.h"
 #include "tools/rig/EnemyMotion.h"
 #include "tools/rig/EyelidMotion.h"
+#include "tools/rig/LoaderMotion.h"
 #include "tools/rig/PlayerMotion.h"
 #include "tools/rig/Rounding.h"
 #include "tools/rig/Skeleton.h"
@@ -269,6 +270,20 @@ bool RigCatalog::writeAll(const std::filesystem::path& folder, const Options& op
     }
     lids["clips"] = std::move(lidClips);
     manifest["parpado"] = std::move(lids);
+
+    // The intro's loader.
+    Json loader;
+    write("cargador_exterior.controller.json", LoaderMotion::controllerJson(assetFolder), true);
+    loader["controller"] = {{"file", "cargador_exterior.controller.json"}};
+    loader["animates"] = Json::array({LoaderMotion::screen, LoaderMotion::dots[0], LoaderMotion::dots[1], LoaderMotion::dots[2]});
+    Json loaderClips = Json::array();
+    for (const auto& c : LoaderMotion::clips()) {
+        const std::string file = c.file + ".clip.json";
+        write(file, LoaderMotion::clipJson(c), true);
+        loaderClips.push_back({{"state", c.state}, {"file", file}, {"seconds", c.length}, {"loop", c.loop}, {"use", c.use}});
+    }
+    loader["clips"] = std::move(loaderClips);
+    manifest["cargador_exterior"] = std::move(loader);
 
     if (!write("manifest.json", manifest, true)) return false;
     out.removeStale();

@@ -70,3 +70,10 @@ TEST_F(EscenaExterior, TheSkipButtonShowsTheLoaderAndEntersTheHouse) {
     EXPECT_EQ(platform::Camera::current(engine())->object().getComponent<encerrado::VHS_Effect>() != nullptr, true)
         << "the game's camera has the tape look too";
 }
+
+TEST_F(EscenaExterior, StandsInTheBuildsListRightAfterTheGameScene) {
+    const platform::Project& project = engine().project();
+    ASSERT_GE(project.sceneIndex("EscenaExterior"), 0);
+    EXPECT_EQ(project.sceneIndex("EscenaExterior"), project.sceneIndex("EscenaJuego") + 1);
+    EXPECT_EQ(project.scenes().back(), "Prueba");
+}

@@ -6,6 +6,7 @@
 #include "flow/EstadoEscena.h"
 #include "flow/EstadoJuego.h"
 #include "flow/EstadoMenu.h"
+#include "flow/Exterior.h"
 #include "flow/MenuLoader.h"
 #include "platform/core/Engine.h"
 
@@ -20,6 +21,7 @@ void installFlow(platform::Engine&) {
     classes.add<DificultadSelector>("DificultadSelector");
     classes.add<AdministradorCodigo>("AdministradorCodigo");
     classes.add<CodigoEnEscena>("CodigoEnEscena");
+    classes.add<Exterior>("Exterior");
 }
 
 }  // namespace encerrado

@@ -3,6 +3,8 @@
 #include "interface/audio/Agitacion.h"
 #include "interface/audio/AudioCorrector.h"
 #include "interface/audio/Musica.h"
+#include "interface/developer/CaptureScreen.h"
+#include "interface/developer/DesactivarElementos.h"
 #include "interface/effects/ControladorPrimeraPersona.h"
 #include "interface/effects/Copiar.h"
 #include "interface/effects/EventosAnimacion.h"
@@ -15,7 +17,11 @@
 #include "interface/effects/Parpadeo.h"
 #include "interface/effects/Posicionar.h"
 #include "interface/effects/SeguirCharacter.h"
+#include "interface/effects/TVCanvasControl.h"
+#include "interface/effects/TV_Effect.h"
 #include "interface/effects/Tags.h"
+#include "interface/effects/VHSCanvasControl.h"
+#include "interface/effects/VHS_Effect.h"
 #include "interface/localisation/ActivacionPorIdioma.h"
 #include "interface/localisation/BotonIdioma.h"
 #include "interface/localisation/IdiomaSeleccion.h"
@@ -38,6 +44,7 @@
 #include "interface/ui/UI_Jugar.h"
 #include "interface/ui/UI_Opciones.h"
 #include "interface/ui/UI_Salir.h"
+#include "interface/ui/UI_Saltar.h"
 #include "interface/ui/UI_SonidoAlClickear.h"
 #include "platform/core/Engine.h"
 
@@ -84,6 +91,13 @@ void installInterfaceClasses(platform::Engine&) {
     classes.add<Agitacion>("Agitacion");
     classes.add<AudioCorrector>("AudioCorrector");
     classes.add<Musica>("Musica");
+    classes.add<UI_Saltar>("UI_Saltar");
+    classes.add<VHS_Effect>("VHS_Effect");
+    classes.add<VHSCanvasControl>("VHSCanvasControl");
+    classes.add<TV_Effect>("TV_Effect");
+    classes.add<TVCanvasControl>("TVCanvasControl");
+    classes.add<CaptureScreen>("CaptureScreen");
+    classes.add<DesactivarElementos>("DesactivarElementos");
 }
 
 }  // namespace encerrado

@@ -1,6 +1,7 @@
 // The pictures the build wrote: sizes, transparency, and tintable white glyphs.
 #include <gtest/gtest.h>
 
+#include <cstdlib>
 #include <string>
 #include <vector>
 
@@ -9,7 +10,7 @@
 
 namespace {
 
-enum class Kind { Glyph, Overlay, UpperLid, LowerLid, Card };
+enum class Kind { Glyph, Overlay, UpperLid, LowerLid, Card, TapeNoise };
 
 struct Expected {
     const char* name;
@@ -49,6 +50,8 @@ const Expected kPictures[] = {
     {"dificultad_normal", 256, 256, Kind::Card},
     {"dificultad_facil", 256, 256, Kind::Card},
     {"dificultad_fantasma", 256, 256, Kind::Card},
+    {"boton_saltar", 128, 128, Kind::Glyph},
+    {"ruido_vhs", 256, 256, Kind::TapeNoise},
 };
 
 std::shared_ptr<platform::Image> load(const std::string& name) {
@@ -131,6 +134,27 @@ TEST(PictureFiles, EveryPictureHasItsSizeAndItsKindsLook) {
             for (int x = 0; x < w; x += 64) EXPECT_EQ(alpha(*im, x, covered), 255) << x;
             EXPECT_EQ(alpha(*im, w / 2, open), 0);
             EXPECT_EQ(alpha(*im, 0, open), 0);
+            break;
+        }
+        case Kind::TapeNoise: {
+            // Opaque grey about mid grey, in streaks: neighbours along a row
+            // differ less than neighbours down a column.
+            double sum = 0, alongRows = 0, downColumns = 0;
+            int grey = 0;
+            for (int y = 0; y + 1 < h; ++y)
+                for (int x = 0; x + 1 < w; ++x) {
+                    const std::uint8_t* p = im->at(x, y);
+                    EXPECT_EQ(p[3], 255);
+                    grey += p[0] == p[1] && p[1] == p[2];
+                    sum += p[0];
+                    alongRows += std::abs(p[0] - im->at(x + 1, y)[0]);
+                    downColumns += std::abs(p[0] - im->at(x, y + 1)[0]);
+                }
+            const int n = (w - 1) * (h - 1);
+            EXPECT_EQ(grey, n);
+            EXPECT_NEAR(sum / n, 128, 20);
+            EXPECT_GT(downColumns, alongRows * 1.2);
+            EXPECT_GT(downColumns / n, 4) << "the noise is nearly flat";
             break;
         }
         }

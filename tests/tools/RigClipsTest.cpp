@@ -79,7 +79,7 @@ protected:
 
 TEST_F(GeneratedClips, ControllersAndClipsLoadThroughTheReaders) {
     ASSERT_TRUE(manifest_.is_object());
-    for (const char* owner : {"psicopata", "jugador", "parpado"}) {
+    for (const char* owner : {"psicopata", "jugador", "parpado", "cargador_exterior"}) {
         SCOPED_TRACE(owner);
         std::string error;
         auto controller = platform::AnimatorController::load(
@@ -399,3 +399,34 @@ TEST_F(GeneratedClips, EyelidsSlideTheHudsLidPictures) {
 }
 
 }  // namespace
+
+TEST_F(GeneratedClips, TheIntrosLoaderWaitsUnseenThenShowsBlackWithItsDotsInTurn) {
+    auto shownAt = [](const AnimationClip::Track* t, double time) { return AnimationClip::sample(*t, time).x > 0.5f; };
+    auto tracksOf = [](const AnimationClip& clip) {
+        std::map<std::string, const AnimationClip::Track*> parts;
+        for (const auto& t : clip.tracks) parts[t.path] = &t;
+        return parts;
+    };
+    auto waiting = loadClip(fileOf("cargador_exterior", "Espera"));
+    ASSERT_NE(waiting, nullptr);
+    auto parts = tracksOf(*waiting);
+    for (const char* part : {"Fondo", "Punto 1", "Punto 2", "Punto 3"}) {
+        ASSERT_TRUE(parts[part]) << part;
+        EXPECT_FALSE(shownAt(parts[part], 0)) << part;
+    }
+
+    auto loading = loadClip(fileOf("cargador_exterior", "Cargar"));
+    ASSERT_NE(loading, nullptr);
+    EXPECT_TRUE(loading->loop);
+    parts = tracksOf(*loading);
+    ASSERT_TRUE(parts["Fondo"] && parts["Punto 1"] && parts["Punto 2"] && parts["Punto 3"]);
+    int lit[4] = {0, 0, 0, 0};  // frames with 0, 1, 2 and 3 dots
+    for (double t = 0.01; t < loading->length; t += 0.02) {
+        EXPECT_TRUE(shownAt(parts["Fondo"], t)) << t;
+        const bool a = shownAt(parts["Punto 1"], t), b = shownAt(parts["Punto 2"], t), c = shownAt(parts["Punto 3"], t);
+        EXPECT_TRUE(a || !b) << "the dots light from the first, at " << t;
+        EXPECT_TRUE(b || !c) << t;
+        ++lit[a + b + c];
+    }
+    for (int n = 0; n < 4; ++n) EXPECT_GT(lit[n], 0) << n << " dots";
+}

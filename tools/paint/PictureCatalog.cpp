@@ -12,6 +12,7 @@
 #include "tools/paint/pictures/DifficultyPictures.h"
 #include "tools/paint/pictures/HudMarks.h"
 #include "tools/paint/pictures/Overlays.h"
+#include "tools/paint/pictures/Tape.h"
 
 namespace tools::paint {
 
@@ -82,6 +83,8 @@ std::vector<PictureCatalog::Entry> makeEntries() {
         overlay("sangre_estatica", 1280, 720, blood, overlays::lastingBlood, "lasting blood overlay"),
         overlay("parpado_superior", 1280, 400, skin, overlays::upperLid, "eyelid overlay: upper lid"),
         overlay("parpado_inferior", 1280, 400, skin, overlays::lowerLid, "eyelid overlay: lower lid"),
+        overlay("ruido_vhs", 256, 256, {0.5f, 0.5f, 0.5f, 1}, tape::noise, "tape noise of the tape effect"),
+        picture("boton_saltar", 128, tape::skip, "the intro's skip button"),
     };
 }
 

@@ -8,6 +8,7 @@
 #include "tools/common/OutputFolder.h"
 #include "tools/rig/EnemyMotion.h"
 #include "tools/rig/EyelidMotion.h"
+#include "tools/rig/IntroLoaderMotion.h"
 #include "tools/rig/LoaderMotion.h"
 #include "tools/rig/PlayerMotion.h"
 #include "tools/rig/Rounding.h"
@@ -282,6 +283,20 @@ bool RigCatalog::writeAll(const std::filesystem::path& folder, const Options& op
                                 {"use", "resting: no dot shown"}},
                                {{"state", "Cargar"}, {"file", "cargador_cargar.clip.json"},
                                 {"seconds", LoaderMotion::length}, {"use", "the game scene is loading"}}})}};
+
+    // The intro's loader.
+    Json loader;
+    write("cargador_exterior.controller.json", IntroLoaderMotion::controllerJson(assetFolder), true);
+    loader["controller"] = {{"file", "cargador_exterior.controller.json"}};
+    loader["animates"] = Json::array({IntroLoaderMotion::screen, IntroLoaderMotion::dots[0], IntroLoaderMotion::dots[1], IntroLoaderMotion::dots[2]});
+    Json loaderClips = Json::array();
+    for (const auto& c : IntroLoaderMotion::clips()) {
+        const std::string file = c.file + ".clip.json";
+        write(file, IntroLoaderMotion::clipJson(c), true);
+        loaderClips.push_back({{"state", c.state}, {"file", file}, {"seconds", c.length}, {"loop", c.loop}, {"use", c.use}});
+    }
+    loader["clips"] = std::move(loaderClips);
+    manifest["cargador_exterior"] = std::move(loader);
 
     if (!write("manifest.json", manifest, true)) return false;
     out.removeStale();

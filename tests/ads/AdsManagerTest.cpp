@@ -52,6 +52,7 @@ struct CasoIntervalo {
     int mostrados;
     int contados;  // "adAmount"
 };
+void PrintTo(const CasoIntervalo& caso, std::ostream* os) { *os << caso.etiqueta; }
 
 class Intervalo : public Politica, public ::testing::WithParamInterface<CasoIntervalo> {};
 
@@ -108,6 +109,7 @@ struct CasoFantasma {
     std::vector<double> pedidos;  // game times an advertisement was shown
     int contados;
 };
+void PrintTo(const CasoFantasma& caso, std::ostream* os) { *os << caso.etiqueta; }
 
 class Fantasma : public Politica, public ::testing::WithParamInterface<CasoFantasma> {};
 
@@ -268,6 +270,7 @@ struct CasoIdioma {
     int idioma;  // -1: no language manager
     const char* texto;
 };
+void PrintTo(const CasoIdioma& caso, std::ostream* os) { *os << caso.etiqueta; }
 
 class IdiomaDelAviso : public Politica, public ::testing::WithParamInterface<CasoIdioma> {};
 

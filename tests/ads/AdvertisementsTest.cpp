@@ -231,6 +231,7 @@ struct CasoGuardado {
     std::optional<int> noVender;
     std::vector<std::string> antesDeEmpezar;  // calls before the first unit starts
 };
+void PrintTo(const CasoGuardado& caso, std::ostream* os) { *os << caso.etiqueta; }
 
 class EleccionGuardada : public Envoltorio, public ::testing::WithParamInterface<CasoGuardado> {};
 

@@ -53,6 +53,7 @@ struct CasoRespuesta {
     bool respuesta;
     int lineas;  // failures written on the log
 };
+void PrintTo(const CasoRespuesta& caso, std::ostream* os) { *os << caso.etiqueta; }
 
 class Respuesta : public Consulta, public ::testing::WithParamInterface<CasoRespuesta> {};
 

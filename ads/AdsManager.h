@@ -1,43 +1,61 @@
 #pragma once
 
+#include <vector>
+
+#include "platform/core/ClassRegistry.h"
 #include "platform/core/Component.h"
 
 namespace encerrado {
 
-// The advertising policy: when the game shows an advertisement. For now only
-// its instance and the calls the options and the HUD make, counted; the
-// policy itself (intervals, the ghost-mode timer and its notice) comes with
-// the ad wrapper.
+// The advertising policy: when the game shows an advertisement. The game
+// calls it at a few fixed points (an hour lost, game over, resume, back to
+// the menu, ghost mode); the ad wrapper (Advertisements) does the showing.
+// It also starts the wrapper when it is created, assuming consent when the
+// player never set it.
 class AdsManager : public platform::Component {
 public:
+    // The least time between two advertisements that CheckAd asks for.
+    static constexpr double minimumAdInterval = 40;
+    // How long before a ghost-mode advertisement its notice comes.
+    static constexpr double noticeLead = 5;
+    static constexpr const char* ghostModeRoutine = "GhostModeAds";
+    static constexpr const char* adAmountKey = "adAmount";
+    static constexpr const char* rewardedAdAmountKey = "rewardedAdAmount";
+
+    static void declare(platform::ClassBuilder<AdsManager>& c);
+
     static inline platform::Ref<AdsManager> instance;
 
-    void OnStartGhostMode() { ++ghostModeStarts_; }
-    int ghostModeStarts() const { return ghostModeStarts_; }
-    // An interstitial is asked for (the resume button, and going back to the menu).
-    void ShowAd() { ++adRequests_; }
-    int adRequests() const { return adRequests_; }
-    void OnBackToMenu() {
-        ++backToMenus_;
-        ShowAd();
-    }
-    int backToMenus() const { return backToMenus_; }
-    // An hour lost and the game over ask whether an advertisement is due.
-    void CheckAd() { ++adChecks_; }
-    int adChecks() const { return adChecks_; }
-    // The game over ends the ghost-mode timer.
-    void OnStopGhostModeAds() { ++ghostModeStops_; }
-    int ghostModeStops() const { return ghostModeStops_; }
+    bool startUpAdShown = false;
+    double nextAdTime = 0;  // game time
+    int ghostModeAdInterval = 150;
+
+    // An interstitial when the interval is over and one is ready.
+    void CheckAd();
+    // An interstitial if one is ready; counted and restarting the interval either way.
+    void ShowAd();
+    void OnBackToMenu();
+    void OnStartGhostMode();
+    void OnStopGhostModeAds();
+    bool isAdReady();
+    bool isRewardedAdReady();
+    void ShowRewardedAd();
+    void CalculateNextAdTime();
+    void ShowStartUpAd();
+
+    // The ghost-mode loops running now.
+    int ghostModeLoops() const;
 
 protected:
     void onCreate() override;
 
 private:
-    int ghostModeStarts_ = 0;
-    int adRequests_ = 0;
-    int backToMenus_ = 0;
-    int adChecks_ = 0;
-    int ghostModeStops_ = 0;
+    void InitializeAds();
+    platform::Routine GhostModeAds();
+    void OnRewardedAdResult(bool rewarded) {}
+    void addOne(const char* key);
+
+    std::vector<platform::RoutineHandle> ghostLoops_;
 };
 
 }  // namespace encerrado

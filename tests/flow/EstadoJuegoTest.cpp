@@ -62,7 +62,7 @@ TEST_F(Opciones, GhostModeStartsTheAdvertisingTimerAtEveryPlay) {
     estado->EstablecerOpciones(EstadoJuego::Dificultad::Fantasma, false, true, true, "");
     estado->EstablecerOpciones(EstadoJuego::Dificultad::Normal, false, false, false, "");
     estado->EstablecerOpciones(EstadoJuego::Dificultad::Fantasma, false, true, true, "");
-    EXPECT_EQ(encerrado::AdsManager::instance->ghostModeStarts(), 2);
+    EXPECT_EQ(encerrado::AdsManager::instance->ghostModeLoops(), 2);
     EXPECT_TRUE(EstadoJuego::modoFantasmaActual());
 }
 

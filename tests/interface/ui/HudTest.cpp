@@ -21,6 +21,7 @@
 #include "platform/core/DataFolder.h"
 #include "platform/physics/FirstPersonController.h"
 #include "platform/physics/FirstPersonLook.h"
+#include "platform/services/PreferenceStore.h"
 #include "platform/ui/Image.h"
 #include "platform/ui/Slider.h"
 #include "platform/ui/Text.h"
@@ -137,7 +138,10 @@ protected:
     std::string dibujo(const std::string& nombre) { return component<platform::ui::Image>(nombre)->picture.path; }
     platform::FirstPersonLook& mirada() { return *component<platform::FirstPersonLook>("Jugador"); }
     platform::ui::Slider& deslizador() { return *component<platform::ui::Slider>("Deslizador"); }
-    encerrado::AdsManager& anuncios() { return *encerrado::AdsManager::instance; }
+    // Advertisements the policy was asked for, shown or not.
+    int anunciosPedidos() {
+        return engine().subsystem<platform::PreferenceStore>()->getInt(encerrado::AdsManager::adAmountKey);
+    }
     platform::AudioSource& fuente_camara() { return *component<platform::AudioSource>("Ojos"); }
 };
 
@@ -305,13 +309,12 @@ TEST_F(Hud, SettingsOpenWithAClickAndResumeAsksForAnAdvertisementEachTime) {
 
     presionar("Resumir");
     EXPECT_FALSE(mostrado("Cartel"));
-    EXPECT_EQ(anuncios().adRequests(), 1);
+    EXPECT_EQ(anunciosPedidos(), 1);
     EXPECT_EQ(fuente_camara().clip().path, "generated/sounds/seleccionar_2.wav");
     EXPECT_FLOAT_EQ(fuente_camara().volume(), 0.5f);
     presionar("Configuracion");
     presionar("Resumir");
-    EXPECT_EQ(anuncios().adRequests(), 2);
-    EXPECT_EQ(anuncios().backToMenus(), 0);
+    EXPECT_EQ(anunciosPedidos(), 2);
 }
 
 TEST_F(Hud, BackToTheMenuTellsTheAdvertisingPolicyAndLeavesTheScene) {
@@ -340,8 +343,7 @@ TEST_F(Hud, BackToTheMenuTellsTheAdvertisingPolicyAndLeavesTheScene) {
     EXPECT_NE(find("Menu"), nullptr);
     EXPECT_EQ(find("Mano"), nullptr);
     ASSERT_TRUE(encerrado::AdsManager::instance) << "the policy outlives the scene";
-    EXPECT_EQ(anuncios().backToMenus(), 1);
-    EXPECT_EQ(anuncios().adRequests(), 1);
+    EXPECT_EQ(anunciosPedidos(), 1);
 }
 
 TEST_F(Hud, TheClockShowsTheHourAndWarnsOfTheLastOneInTheLanguageInForce) {

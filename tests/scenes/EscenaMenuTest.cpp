@@ -12,13 +12,16 @@
 #include "flow/EstadoEscena.h"
 #include "flow/EstadoJuego.h"
 #include "flow/EstadoMenu.h"
+#include "interface/effects/Parpadeo.h"
 #include "interface/localisation/ManagerIdioma.h"
 #include "interface/ui/UI_Bloqueos_Traducc.h"
+#include "platform/ads/AdService.h"
 #include "platform/animation/AnimationSystem.h"
 #include "platform/animation/Animator.h"
 #include "platform/app/CommandLine.h"
 #include "platform/audio/AudioSource.h"
 #include "platform/services/Application.h"
+#include "platform/services/PreferenceStore.h"
 #include "platform/ui/Dropdown.h"
 #include "platform/ui/Image.h"
 #include "platform/ui/InputField.h"
@@ -40,10 +43,9 @@ class EscenaMenu : public testing_support::EngineFixture {
 protected:
     EscenaMenu() {
         encerrado::setupGame(engine(), platform::CommandLine{});
-        // The advertising policy, persistent before the menu exists, as the
-        // start-up scene holds it.
-        loadScene(R"({"objects": [{"name": "Politica", "components": [{"type": "AdsManager"}]}]})", "Arranque");
-        step();
+        // No interstitial fills, so none covers the game and holds its time.
+        engine().subsystem<platform::AdService>()->script().setLoads(platform::AdUnit::Interstitial,
+                                                                      platform::AdLoadOutcome::never());
         // Every test starts in English, whatever an earlier one chose.
         encerrado::ArchivoDatos::GuardarString("i", "en");
         EXPECT_TRUE(engine().scenes().loadNow("Cargador"));
@@ -159,7 +161,7 @@ TEST_F(EscenaMenu, PlayOnEachDifficultyStartsTheGameWithItsOptionsAndLockCount) 
         EXPECT_EQ(estado.pisosCrujen, c.crujen);
         EXPECT_EQ(estado.modoFantasma, c.fantasma);
         EXPECT_EQ(estado.codigoEnEscena, std::optional<std::string>("")) << "no code accepted: the empty text";
-        EXPECT_EQ(anuncios().ghostModeStarts(), fantasmas);
+        EXPECT_EQ(anuncios().ghostModeLoops(), fantasmas);
 
         // The loader shows 1.5 s before the game scene is asked for.
         stepSeconds(1.4);
@@ -180,9 +182,9 @@ TEST_F(EscenaMenu, PlayPressedTwiceStoresTheOptionsAndLoadsTheGameOnce) {
     menu().Jugar();
     step();
     menu().Jugar();
-    EXPECT_EQ(anuncios().ghostModeStarts(), 1);
+    EXPECT_EQ(anuncios().ghostModeLoops(), 1);
     ASSERT_TRUE(esperarJuego());
-    EXPECT_EQ(anuncios().ghostModeStarts(), 1);
+    EXPECT_EQ(anuncios().ghostModeLoops(), 1);
     step(120);
     EXPECT_EQ(engine().activeScene().name(), "EscenaJuego");
     EXPECT_FALSE(engine().scenes().loadPending());
@@ -194,12 +196,16 @@ TEST_F(EscenaMenu, BackToTheMenuAndPlayAgainStartsGhostModeEachTime) {
     elegirDificultad(4);
     presionar("Jugar carpeta");
     ASSERT_TRUE(esperarJuego());
-    EXPECT_EQ(anuncios().ghostModeStarts(), 1);
+    EXPECT_EQ(anuncios().ghostModeLoops(), 1);
 
+    // The settings button shows once the eyes are open.
+    stepSeconds(encerrado::Parpadeo::tiempo_ojos_cerrados + encerrado::Parpadeo::tiempo_hasta_moverse + 0.05);
     presionar("Configuracion");
     presionar("Menu");
     ASSERT_EQ(engine().activeScene().name(), "EscenaMenu");
-    EXPECT_EQ(anuncios().backToMenus(), 1);
+    EXPECT_EQ(anuncios().ghostModeLoops(), 0) << "back to the menu ends ghost mode's advertisements";
+    EXPECT_EQ(engine().subsystem<platform::PreferenceStore>()->getInt(encerrado::AdsManager::adAmountKey, 0), 1)
+        << "and asks for one";
     // The menu's copy of the options destroyed itself; the chosen ones stay.
     EXPECT_EQ(engine().findObjectsOfType<EstadoJuego>().size(), 1u);
     EXPECT_EQ(EstadoJuego::dificultadActual(), EstadoJuego::Dificultad::Fantasma);
@@ -209,7 +215,7 @@ TEST_F(EscenaMenu, BackToTheMenuAndPlayAgainStartsGhostModeEachTime) {
     elegirDificultad(4);
     presionar("Jugar carpeta");
     ASSERT_TRUE(esperarJuego());
-    EXPECT_EQ(anuncios().ghostModeStarts(), 2);
+    EXPECT_EQ(anuncios().ghostModeLoops(), 1) << "started again, and only once";
 }
 
 TEST_F(EscenaMenu, TheLockTextReadsInTheLanguageInForce) {

@@ -83,7 +83,14 @@ void EngineFixture::step(int frames, double dt) {
 
 void EngineFixture::stepSeconds(double seconds, double dt) {
     const std::int64_t end = engine_->time().ticks() + platform::GameTime::toTicks(seconds);
-    while (engine_->time().ticks() < end) engine_->runFrame(dt);
+    while (engine_->time().ticks() < end) {
+        engine_->runFrame(dt);
+        // Game time stands still under an advertisement: fail, not hang.
+        if (engine_->suspended()) {
+            ADD_FAILURE() << "an advertisement covers the game: its time stands still";
+            return;
+        }
+    }
 }
 
 void EngineFixture::pressKey(const std::string& key) {

@@ -7,6 +7,7 @@
 #include "enemy/Psicopata.h"
 #include "enemy/VistaPsicopata.h"
 #include "flow/EstadoEscena.h"
+#include "platform/ads/AdService.h"
 #include "platform/animation/AnimationClip.h"
 #include "platform/animation/Animator.h"
 #include "platform/animation/AnimatorController.h"
@@ -73,12 +74,15 @@ void CasaDelJugador::cargar(const std::string& extra) {
                             std::string(p) == "Desvanecer";
         paneles += R"(, {"name": ")" + std::string(p) + "\"" + (oculto ? R"(, "active": false)" : "") + "}";
     }
+    if (auto* servicio = engine().subsystem<platform::AdService>())
+        servicio->script().setLoads(platform::AdUnit::Interstitial, anuncios_llenos ? platform::AdLoadOutcome::fill()
+                                                                                     : platform::AdLoadOutcome::never());
     loadScene(R"({"objects": [
       {"name": "Cartera", "components": [{"type": "Cartera"}]},
       {"name": "Banco", "components": [{"type": "Sonidos", "cambio_de_hora": "pruebas/cambio_de_hora.wav",
                                          "psicopata_grito": "pruebas/psicopata_grito.wav"}]},
       {"name": "Estado", "components": [{"type": "EstadoEscena"}]},
-      {"name": "Anuncios", "components": [{"type": "AdsManager"}, {"type": "AnalyticsManager"}]},
+      {"name": "Anuncios", "components": [{"type": "Advertisements"}, {"type": "AdsManager"}, {"type": "AnalyticsManager"}]},
       {"name": "Agitacion", "components": [{"type": "AudioSource", "clip": "pruebas/agitacion.wav", "loop": true},
                                            {"type": "Agitacion"}]},
       {"name": "Piso", "tag": "Piso", "layer": "PisoAgente", "position": [0, -0.1, 0],
@@ -166,6 +170,15 @@ int CasaDelJugador::sonidos_de_hora() {
     return n;
 }
 
+void CasaDelJugador::paso_sin_anuncios(double dt) {
+    step(1, dt);
+    platform::AdService* servicio = engine().subsystem<platform::AdService>();
+    if (servicio && servicio->adOnScreen()) {
+        ++mostrados_;
+        servicio->closeAd();
+    }
+}
+
 std::map<std::string, std::vector<double>> CasaDelJugador::cambios(const Condiciones& condiciones, double segundos,
                                                                     double desde, double dt) {
     std::map<std::string, bool> antes;
@@ -174,7 +187,7 @@ std::map<std::string, std::vector<double>> CasaDelJugador::cambios(const Condici
     for (const auto& [nombre, f] : condiciones) vistos[nombre];
     const double fin = ahora() + segundos;
     while (ahora() < fin - 1e-9) {
-        step(1, dt);
+        paso_sin_anuncios(dt);
         for (const auto& [nombre, f] : condiciones) {
             const bool valor = f();
             if (valor != antes[nombre]) vistos[nombre].push_back(ahora() - desde);

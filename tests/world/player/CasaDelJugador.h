@@ -48,6 +48,14 @@ protected:
     encerrado::VistaPsicopata& vista();
     encerrado::EstadoEscena& estado();
     encerrado::AdsManager& anuncios();
+    // Whether the stand-in ad service fills interstitials; set before cargar.
+    // Off, no advertisement covers the game and holds its time.
+    bool anuncios_llenos = false;
+    // Advertisements shown so far; each is closed as soon as it is up, so
+    // that the game runs on.
+    int anuncios_mostrados() const { return mostrados_; }
+    // A frame, closing an advertisement that covers the game.
+    void paso_sin_anuncios(double dt = 0.02);
     platform::Animator& cuerpo();
     bool visible(const std::string& nombre);
     bool se_mueve();
@@ -73,6 +81,9 @@ protected:
     using Condiciones = std::map<std::string, std::function<bool()>>;
     std::map<std::string, std::vector<double>> cambios(const Condiciones& condiciones, double segundos, double desde,
                                                        double dt = 0.02);
+
+private:
+    int mostrados_ = 0;
 };
 
 }  // namespace pruebas_jugador

@@ -57,7 +57,7 @@ protected:
             {"cuerpo examina", [this] { return cuerpo().enabled() && cuerpo().currentState() == "Examinar"; }},
             {"reloj", [this] { return visible("Hora"); }},
             {"sonido de la hora", [this] { return sonidos_de_hora() > 0; }},
-            {"anuncio", [this] { return anuncios().adChecks() > 0; }},
+            {"anuncio", [this] { return anuncios_mostrados() > 0; }},
             {"parpado", [this] { return visible("Parpado"); }},
             {"mirada", [this] { return jugador().mirar_a->enabled(); }},
             {"en el encierro", [this] {
@@ -110,6 +110,7 @@ TEST_F(Jugador, MissingContentIsReportedAtLoad) {
 }
 
 TEST_F(Jugador, ACatchRunsTheLostHourStepByStep) {
+    anuncios_llenos = true;
     cargar();
     jugador().movimiento_estado(true);
     component<encerrado::Agitacion>("Agitacion")->activada = true;
@@ -146,7 +147,7 @@ TEST_F(Jugador, ACatchRunsTheLostHourStepByStep) {
                {"psicopata inmovil", {4.0, 16.8}},
                {"psicopata ataca", {16.8}}});
     EXPECT_EQ(estado().hora_actual, 1);
-    EXPECT_EQ(anuncios().adChecks(), 1);
+    EXPECT_EQ(anuncios_mostrados(), 1) << "the lost hour asks for an advertisement";
     EXPECT_EQ(sonidos_de_hora(), 1);
     EXPECT_FALSE(jugador().mirar_a->activado);
     EXPECT_TRUE(visible("Sangre estatica")) << "the static blood stays";
@@ -248,9 +249,11 @@ protected:
 };
 
 TEST_P(FinDelJuego, TheSixthCatchEndsTheGameAndAsksForTheMenu) {
+    anuncios_llenos = true;
     cargar();
     con_menu();
     estado().hora_actual = 5;
+    anuncios().OnStartGhostMode();
     atrapar();
     const double t0 = ahora();
     Condiciones condiciones = {
@@ -263,8 +266,7 @@ TEST_P(FinDelJuego, TheSixthCatchEndsTheGameAndAsksForTheMenu) {
         {"parpado", [this] { return visible("Parpado"); }},
         {"psicopata", [this] { return visible("Psicopata"); }},
         {"desvanecer", [this] { return visible("Desvanecer"); }},
-        {"anuncio", [this] { return anuncios().adChecks() > 0; }},
-        {"fantasma", [this] { return anuncios().ghostModeStops() > 0; }},
+        {"anuncio", [this] { return anuncios_mostrados() > 0; }},
         {"en el encierro", [this] { return glm::distance(jugador().transform().position(), encierro) < 0.01f; }},
     };
     // Up to the frame before the last step; the load replaces the scene.
@@ -278,14 +280,13 @@ TEST_P(FinDelJuego, TheSixthCatchEndsTheGameAndAsksForTheMenu) {
                                                {"psicopata", {5.5}},
                                                {"desvanecer", {19.5}},
                                                {"anuncio", {}},
-                                               {"fantasma", {}},
                                                {"en el encierro", {}}});
     EXPECT_EQ(estado().hora_actual, 6);
     auto* ads = encerrado::AdsManager::instance.get();
     ASSERT_NE(ads, nullptr);
-    stepSeconds(0.2);
-    EXPECT_EQ(ads->ghostModeStops(), 1);
-    EXPECT_EQ(ads->adChecks(), 1);
+    for (int i = 0; i < 10; ++i) paso_sin_anuncios();
+    EXPECT_EQ(ads->ghostModeLoops(), 0) << "the game over ends ghost mode's advertisements";
+    EXPECT_EQ(anuncios_mostrados(), 1) << "and asks for one";
     if (GetParam()) {
         EXPECT_EQ(engine().activeScene().name(), "EscenaMenu");
         EXPECT_NE(find("Menu"), nullptr);
@@ -362,6 +363,7 @@ TEST_F(Jugador, AGlideBlindsTheEnemyAndGivesMovementBackWhenItEnds) {
 }
 
 TEST_F(Jugador, ElectrocutionLeavesHimDeadAndLosesNoHour) {
+    anuncios_llenos = true;
     cargar();
     jugador().movimiento_estado(true);
     component<encerrado::Agitacion>("Agitacion")->activada = true;
@@ -376,7 +378,7 @@ TEST_F(Jugador, ElectrocutionLeavesHimDeadAndLosesNoHour) {
     EXPECT_TRUE(jugador().muerto);
     EXPECT_FALSE(se_mueve());
     EXPECT_EQ(estado().hora_actual, 0);
-    EXPECT_EQ(anuncios().adChecks(), 0);
+    EXPECT_EQ(anuncios_mostrados(), 0);
     for (const char* panel : {"Sangre", "Sangre estatica", "Hora", "Fin del juego", "Parpado"})
         EXPECT_FALSE(visible(panel)) << panel;
     EXPECT_FALSE(enemigo().inmovil);

@@ -3,8 +3,14 @@
 // bench/bare drawing the same meshes with one simple lit shader, frame for
 // frame in the same run. Needs a display; under the software renderer run it as
 //   xvfb-run -a -s "-screen 0 1920x1080x24" build/dev/bench/bench_render
+// With ENCERRADO_BENCH_FRAMES set to a folder, the last frame of each side is
+// written there (engine.png, bare.png) to compare the look before and after a
+// change.
 #include <chrono>
+#include <cstdio>
 #include <cstdlib>
+#include <filesystem>
+#include <string>
 
 #include <benchmark/benchmark.h>
 #include <epoxy/gl.h>
@@ -87,6 +93,18 @@ void GameStartViewAt1280x720(benchmark::State& state) {
         glFinish();
         bareMs += millisecondsSince(start);
     }
+    if (const char* folder = std::getenv("ENCERRADO_BENCH_FRAMES"); folder && *folder) {
+        std::string error;
+        renderer->render();
+        renderer->frameRendered();
+        if (!renderer->writeScreenshot(std::filesystem::path(folder) / "engine.png", true, error))
+            std::fprintf(stderr, "engine.png: %s\n", error.c_str());
+        window->frameEnded();
+        bare.draw(view, projection, camera->transform().position(), size.x, size.y);
+        if (!renderer->writeScreenshot(std::filesystem::path(folder) / "bare.png", true, error))
+            std::fprintf(stderr, "bare.png: %s\n", error.c_str());
+        window->frameEnded();
+    }
     const auto n = static_cast<double>(state.iterations());
     const FrameRecord& frame = renderer->lastFrame();
     state.counters["engine_ms"] = engineMs / n;
@@ -97,6 +115,8 @@ void GameStartViewAt1280x720(benchmark::State& state) {
     state.counters["triangles"] = static_cast<double>(frame.triangles);
     state.counters["lights_per_draw"] = static_cast<double>(frame.lightsGiven) / std::max(frame.drawCalls, 1);
     state.counters["bare_triangles"] = static_cast<double>(bare.triangles());
+    state.counters["quads"] = static_cast<double>(engine.overlay().interface().size() + engine.overlay().top().size());
+    state.counters["bare_quads"] = bare.overlayQuads();
     state.counters["width"] = size.x;
     state.counters["height"] = size.y;
 }

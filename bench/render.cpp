@@ -6,6 +6,8 @@
 // With ENCERRADO_BENCH_FRAMES set to a folder, the last frame of each side is
 // written there (engine.png, bare.png) to compare the look before and after a
 // change.
+#include <time.h>
+
 #include <chrono>
 #include <cstdio>
 #include <cstdlib>
@@ -33,6 +35,14 @@ using Clock = std::chrono::steady_clock;
 
 double millisecondsSince(Clock::time_point start) {
     return std::chrono::duration<double, std::milli>(Clock::now() - start).count();
+}
+
+// The processor time of the whole process (the software renderer's threads
+// too): the work done, which a busy machine hides less than the clock does.
+double processMilliseconds() {
+    timespec t{};
+    clock_gettime(CLOCK_PROCESS_CPUTIME_ID, &t);
+    return static_cast<double>(t.tv_sec) * 1e3 + static_cast<double>(t.tv_nsec) * 1e-6;
 }
 
 void GameStartViewAt1280x720(benchmark::State& state) {
@@ -78,20 +88,24 @@ void GameStartViewAt1280x720(benchmark::State& state) {
                     projection = camera->projectionMatrix(static_cast<float>(size.x) / static_cast<float>(size.y));
 
     // Frame for frame, so that a busy machine weighs on both alike.
-    double engineMs = 0, bareMs = 0;
+    double engineMs = 0, bareMs = 0, engineCpu = 0, bareCpu = 0;
     for (auto _ : state) {
         Clock::time_point start = Clock::now();
+        double cpu = processMilliseconds();
         renderer->render();
         renderer->frameRendered();
         window->frameEnded();
         glFinish();
         engineMs += millisecondsSince(start);
+        engineCpu += processMilliseconds() - cpu;
 
         start = Clock::now();
+        cpu = processMilliseconds();
         bare.draw(view, projection, camera->transform().position(), size.x, size.y);
         window->frameEnded();
         glFinish();
         bareMs += millisecondsSince(start);
+        bareCpu += processMilliseconds() - cpu;
     }
     if (const char* folder = std::getenv("ENCERRADO_BENCH_FRAMES"); folder && *folder) {
         std::string error;
@@ -110,6 +124,9 @@ void GameStartViewAt1280x720(benchmark::State& state) {
     state.counters["engine_ms"] = engineMs / n;
     state.counters["bare_ms"] = bareMs / n;
     state.counters["ratio"] = engineMs / std::max(bareMs, 1e-9);
+    state.counters["engine_cpu_ms"] = engineCpu / n;
+    state.counters["bare_cpu_ms"] = bareCpu / n;
+    state.counters["cpu_ratio"] = engineCpu / std::max(bareCpu, 1e-9);
     state.counters["draws"] = frame.drawCalls;
     state.counters["bare_draws"] = bare.drawCalls();
     state.counters["triangles"] = static_cast<double>(frame.triangles);

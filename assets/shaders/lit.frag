@@ -10,8 +10,9 @@
 #endif
 // The renderer may also say the fog mode of the frame (FOG_MODE 0, 1 or 2)
 // and that the surface lies wholly inside its lights' boxes (REACH_HOLDS_ALL),
-// which spares those tests per pixel, and that "_MainTex" is plain white
-// (WHITE_MAIN_TEX), which spares sampling it.
+// which spares those tests per pixel, that "_MainTex" is plain white
+// (WHITE_MAIN_TEX), which spares sampling it, and that none of the lights is
+// a spot (NO_SPOTS), which spares working out a cone that lets all through.
 
 in vec3 v_world;
 in vec3 v_normal;
@@ -58,7 +59,7 @@ void main() {
     vec3 n = normalize(v_normal);
     vec3 toEye = u_cameraPosition - v_world;
     float eyeDistance = length(toEye);
-    vec3 v = toEye / max(eyeDistance, 1e-4);
+    vec3 v = toEye * (1.0 / max(eyeDistance, 1e-4));
     vec3 diffuse = u_ambient;
     vec3 specular = vec3(0.0);
     float shininess = mix(8.0, 96.0, clamp(_Glossiness, 0.0, 1.0));
@@ -80,17 +81,20 @@ void main() {
             vec3 l = toLight * inversesqrt(max(d2, 1e-8));
             float window = 1.0 - r2 * r2;
             float attenuation = window * window / (1.0 + 25.0 * r2);
+#ifndef NO_SPOTS
             // A spot's cone, smooth from its edge to full strength; a point
             // light's "cone" (edge below -1) lets all through.
             float cone = clamp((dot(-l, u_lightDirection[i].xyz) - u_lightDirection[i].w) * u_lightColor[i].w, 0.0, 1.0);
             attenuation *= cone * cone * (3.0 - 2.0 * cone);
+#endif
             float ndl = max(dot(n, l), 0.0);
-            diffuse += u_lightColor[i].rgb * ndl * attenuation;
+            // Scalars first: one product per channel, not two.
+            diffuse += u_lightColor[i].rgb * (ndl * attenuation);
             // The highlight, from the strongest light only: Schlick's stand-in
             // for pow(x, shininess), far cheaper.
             if (i == 0) {
                 float x = max(dot(n, normalize(l + v)), 0.0) * step(1e-6, ndl);
-                specular = u_lightColor[0].rgb * (x / (shininess - shininess * x + x)) * _Glossiness * attenuation;
+                specular = u_lightColor[0].rgb * (x / (shininess - shininess * x + x) * _Glossiness * attenuation);
             }
         }
     }

@@ -10,6 +10,7 @@
 #include "platform/core/Engine.h"
 #include "platform/core/Image.h"
 #include "platform/core/Overlay.h"
+#include "platform/render/LightReach.h"
 #include "platform/render/Mesh.h"
 #include "platform/render/MeshRenderer.h"
 #include "platform/window/Window.h"
@@ -119,6 +120,14 @@ bool outside(const std::array<glm::vec4, 6>& planes, const platform::vec3& c, fl
     return false;
 }
 
+bool outside(const std::array<glm::vec4, 6>& planes, const platform::vec3& lo, const platform::vec3& hi) {
+    for (const glm::vec4& p : planes) {
+        const glm::vec3 n(p);
+        if (glm::dot(n, glm::mix(lo, hi, glm::greaterThanEqual(n, glm::vec3(0)))) + p.w < 0) return true;
+    }
+    return false;
+}
+
 }  // namespace
 
 BareSceneDrawer::BareSceneDrawer(platform::Engine& engine) {
@@ -164,13 +173,14 @@ BareSceneDrawer::BareSceneDrawer(platform::Engine& engine) {
         }
         const glm::mat4 model = r->transform().localToWorld();
         const platform::vec3 lo = mesh->boundsMin(), hi = mesh->boundsMax();
+        const platform::WorldBox box = platform::WorldBox::placed(model, lo, hi);
         const float scale = std::max({glm::length(glm::vec3(model[0])), glm::length(glm::vec3(model[1])),
                                       glm::length(glm::vec3(model[2]))});
         for (int slot = 0; slot < r->materialCount(); ++slot)
             if (r->material(slot) && slot < static_cast<int>(gpu.submeshes.size()))
                 items_.push_back({&gpu, slot, model, glm::transpose(glm::inverse(glm::mat3(model))),
                                   platform::vec3(model * glm::vec4((lo + hi) * 0.5f, 1)),
-                                  glm::length((hi - lo) * 0.5f) * scale});
+                                  glm::length((hi - lo) * 0.5f) * scale, box.min, box.max});
     }
     takeOverlay(engine);
 }
@@ -299,7 +309,7 @@ void BareSceneDrawer::draw(const glm::mat4& view, const glm::mat4& projection, p
     for (glm::vec4& p : planes) p /= glm::length(glm::vec3(p));
     std::vector<std::pair<float, const Item*>> visible;
     for (const Item& item : items_)
-        if (!outside(planes, item.centre, item.radius)) visible.emplace_back(-(view * glm::vec4(item.centre, 1)).z, &item);
+        if (!outside(planes, item.centre, item.radius) && !outside(planes, item.boxMin, item.boxMax)) visible.emplace_back(-(view * glm::vec4(item.centre, 1)).z, &item);
     std::sort(visible.begin(), visible.end(), [](const auto& a, const auto& b) { return a.first < b.first; });
 
     glUseProgram(program_);

@@ -56,6 +56,7 @@ private:
         glm::mat3 normalMatrix;
         platform::vec3 centre;
         float radius;
+        platform::vec3 boxMin, boxMax;  // its box in the world
     };
 
     // The visible quads of the engine's overlay as it stands, and their pictures.

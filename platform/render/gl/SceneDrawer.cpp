@@ -27,6 +27,18 @@ bool outside(const std::array<vec4, 6>& planes, const vec3& centre, float radius
     return false;
 }
 
+// Whether a box lies wholly behind one of the planes: its corner farthest
+// along the plane's normal is behind it. Tighter than the sphere for long
+// thin things (walls, floors, rails) seen side on.
+bool outside(const std::array<vec4, 6>& planes, const WorldBox& box) {
+    for (const vec4& p : planes) {
+        const vec3 n(p);
+        const vec3 far = glm::mix(box.min, box.max, glm::greaterThanEqual(n, vec3(0)));
+        if (glm::dot(n, far) + p.w < 0) return true;
+    }
+    return false;
+}
+
 // How far a box must reach into a light's reach box to be lit by it.
 constexpr float grazing = 0.05f;
 
@@ -253,7 +265,7 @@ int SceneDrawer::draw(const SceneView& view) {
     blended_.clear();
     int drawn = 0;
     for (const auto& item : view.items) {
-        if (outside(planes, item.centre, item.radius)) continue;
+        if (outside(planes, item.centre, item.radius) || outside(planes, item.bounds)) continue;
         ++drawn;
         const float depth = -(view.view * vec4(item.centre, 1)).z;
         // How near its box comes to the eye: a wall or floor the eye stands

@@ -681,7 +681,7 @@ int main(int argc, char** argv) {
     auto game = reporter.times.find("GameSceneHeadlessFrame");
     auto bare = reporter.times.find("BareProgramOfTheGameFrame");
     if (game != reporter.times.end() && bare != reporter.times.end() && bare->second.real > 0)
-        std::printf("game frame / bare program: %.1f us / %.1f us = %.2fx (processor time: %.1f us / %.1f us = %.2fx)\n",
+        std::printf("\ngame frame / bare program: %.1f us / %.1f us = %.2fx (processor time: %.1f us / %.1f us = %.2fx)\n",
                     game->second.real, bare->second.real, game->second.real / bare->second.real, game->second.cpu,
                     bare->second.cpu, bare->second.cpu > 0 ? game->second.cpu / bare->second.cpu : 0.0);
     return 0;

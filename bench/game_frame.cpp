@@ -4,6 +4,14 @@
 // queries of the same agents, and the casts the frame issues (the view ray of
 // `Vista`, the player's penetration test and ground sweep). The ratio of the
 // two is printed after both have run.
+//
+// The bare casts are the engine's: the same upright capsule at the same
+// centre, the same sweep length (the step height and the skin), the same
+// callbacks that leave out the player and what it carries before Bullet
+// tests them (else the capsule meets itself, wholly inside, and Bullet
+// solves that deep overlap every step), the same shapes and margins. Each
+// side prints what its casts found (hits per step, distances) to set beside
+// the other's.
 #include <benchmark/benchmark.h>
 
 #include <algorithm>
@@ -18,6 +26,7 @@
 #include <btBulletDynamicsCommon.h>
 #include <glm/gtc/matrix_transform.hpp>
 #include <BulletCollision/CollisionShapes/btTriangleMesh.h>
+#include <BulletCollision/NarrowPhaseCollision/btRaycastCallback.h>
 #include <recastnavigation/DetourNavMesh.h>
 #include <recastnavigation/DetourNavMeshBuilder.h>
 #include <recastnavigation/DetourNavMeshQuery.h>
@@ -49,6 +58,8 @@ constexpr double frameSeconds = 1.0 / 60.0;
 // Frames run before timing: first runs, the opening seconds of the scene
 // (whose frames cost more for a while), settling.
 constexpr int warmUpFrames = 600;
+// The controller's gap to what it walks on.
+constexpr float skin = 0.01f;
 
 // ---- The game ------------------------------------------------------------------
 
@@ -83,15 +94,18 @@ struct ShapeData {
     platform::ShapeKind kind;
     glm::mat4 frame;
     vec3 size;
-    std::vector<vec3> triangles;
+    std::vector<vec3> triangles;  // world space
     bool trigger;
     int layer;
+    int axis;     // a capsule's: 0 x, 1 y, 2 z
+    bool caster;  // on the player or below it: its own casts never see it
 };
 
 struct BodyData {
     float mass;
     bool kinematic;
     int layer;
+    bool caster;
     glm::mat4 pose;
     std::vector<ShapeData> shapes;
 };
@@ -106,9 +120,8 @@ struct SceneData {
     std::uint32_t masks[32] = {};
     // The player's capsule and its casts.
     vec3 capsuleCenter{0};
-    float capsuleRadius = 0.3f, capsuleHeight = 1.8f;
+    float capsuleRadius = 0.3f, capsuleHeight = 1.8f, stepOffset = 0.3f;
     std::uint32_t playerMask = 0;
-    int playerShape = -1;  // among statics: the capsule itself, which its casts ignore
     // The view ray.
     vec3 viewOrigin{0}, viewDirection{0, 0, 1};
     float viewDistance = 0;
@@ -117,9 +130,16 @@ struct SceneData {
     std::vector<AgentData> agents;
 };
 
-ShapeData shapeOf(const platform::Collider& c) {
+// What the casts of the player's controller leave out: the player and all below it.
+bool below(const platform::SceneObject& o, const platform::FirstPersonController* controller) {
+    return controller && o.transform().isChildOf(controller->transform());
+}
+
+ShapeData shapeOf(const platform::Collider& c, const platform::FirstPersonController* controller) {
     const platform::ColliderDebugShape d = c.debugShape();
-    return {d.kind, d.frame, d.size, d.triangles, d.trigger, c.object().layer()};
+    int axis = 1;
+    if (auto* capsule = dynamic_cast<const platform::CapsuleCollider*>(&c)) axis = static_cast<int>(capsule->direction());
+    return {d.kind, d.frame, d.size, d.triangles, d.trigger, c.object().layer(), axis, below(c.object(), controller)};
 }
 
 SceneData extract(platform::Engine& engine) {
@@ -133,22 +153,23 @@ SceneData extract(platform::Engine& engine) {
         if (!c->inWorld()) continue;
         const platform::RigidBody* body = c->attachedRigidBody();
         if (!body || c->isTrigger()) {
-            if (c == playerCapsule) out.playerShape = static_cast<int>(out.statics.size());
-            out.statics.push_back(shapeOf(*c));
+            out.statics.push_back(shapeOf(*c, controller));
             continue;
         }
         auto [it, added] = bodyIndex.emplace(body, out.bodies.size());
         if (added) {
             const platform::Transform& t = body->transform();
             out.bodies.push_back({body->mass(), body->isKinematic(), body->object().layer(),
+                                  below(body->object(), controller),
                                   glm::translate(glm::mat4(1), t.position()) * glm::mat4_cast(t.rotation()), {}});
         }
-        out.bodies[it->second].shapes.push_back(shapeOf(*c));
+        out.bodies[it->second].shapes.push_back(shapeOf(*c, controller));
     }
     if (playerCapsule) {
         out.capsuleCenter = playerCapsule->worldCenter();
         out.capsuleRadius = static_cast<const platform::CapsuleCollider*>(playerCapsule)->worldRadius();
         out.capsuleHeight = static_cast<const platform::CapsuleCollider*>(playerCapsule)->worldHeight();
+        out.stepOffset = controller->stepOffset;
         out.playerMask = world->layerMatrix().maskFor(controller->object().layer());
     }
     if (auto* vista = engine.findObjectOfType<encerrado::Vista>()) {
@@ -180,54 +201,90 @@ struct BareTag {
     int layer;
     bool trigger;
     bool dynamic;
+    bool caster;  // the player's own: its controller's casts leave it out
 };
+
+const BareTag* tagOf(const btBroadphaseProxy* proxy) {
+    return static_cast<const BareTag*>(static_cast<const btCollisionObject*>(proxy->m_clientObject)->getUserPointer());
+}
 
 struct BareFilter : btOverlapFilterCallback {
     const std::uint32_t* masks;
     bool needBroadphaseCollision(btBroadphaseProxy* p0, btBroadphaseProxy* p1) const override {
-        auto* a = static_cast<const BareTag*>(static_cast<btCollisionObject*>(p0->m_clientObject)->getUserPointer());
-        auto* b = static_cast<const BareTag*>(static_cast<btCollisionObject*>(p1->m_clientObject)->getUserPointer());
+        const BareTag *a = tagOf(p0), *b = tagOf(p1);
         if (!a || !b) return false;
         if (!a->trigger && !b->trigger && !a->dynamic && !b->dynamic) return false;
         return (masks[a->layer] & (std::uint32_t{1} << b->layer)) != 0;
     }
 };
 
-struct BareSweep : btCollisionWorld::ClosestConvexResultCallback {
-    const btCollisionObject* self;
+// What the controller's casts meet: solids on its mask's layers, not its own.
+bool solidFor(const btBroadphaseProxy* proxy, std::uint32_t mask) {
+    const BareTag* tag = tagOf(proxy);
+    return tag && !tag->caster && !tag->trigger && (mask & (std::uint32_t{1} << tag->layer));
+}
+
+// The engine's sweep: the closest surface met, leaving out those the capsule
+// moves away from or along.
+struct BareSweep : btCollisionWorld::ConvexResultCallback {
     std::uint32_t mask;
-    BareSweep(const btCollisionObject* s, std::uint32_t m)
-        : ClosestConvexResultCallback(btVector3(0, 0, 0), btVector3(0, 0, 0)), self(s), mask(m) {}
-    bool needsCollision(btBroadphaseProxy* proxy) const override {
-        auto* o = static_cast<btCollisionObject*>(proxy->m_clientObject);
-        auto* tag = static_cast<const BareTag*>(o->getUserPointer());
-        return o != self && tag && !tag->trigger && (mask & (std::uint32_t{1} << tag->layer));
+    btVector3 direction;
+    btVector3 normal{0, 0, 0};
+    BareSweep(std::uint32_t m, const btVector3& d) : mask(m), direction(d) {}
+    bool needsCollision(btBroadphaseProxy* proxy) const override { return solidFor(proxy, mask); }
+    btScalar addSingleResult(btCollisionWorld::LocalConvexResult& r, bool normalInWorldSpace) override {
+        if (r.m_hitFraction >= m_closestHitFraction) return m_closestHitFraction;
+        btVector3 n = normalInWorldSpace ? r.m_hitNormalLocal
+                                         : r.m_hitCollisionObject->getWorldTransform().getBasis() * r.m_hitNormalLocal;
+        if (n.fuzzyZero()) return m_closestHitFraction;
+        n.normalize();
+        if (n.dot(direction) > -1e-3f) return m_closestHitFraction;
+        m_closestHitFraction = r.m_hitFraction;
+        normal = n;
+        return r.m_hitFraction;
     }
 };
 
 struct BarePenetration : btCollisionWorld::ContactResultCallback {
-    const btCollisionObject* self;
     const btCollisionObject* probe;
     std::uint32_t mask;
+    btVector3 push{0, 0, 0};
     btScalar deepest = 0;
-    bool needsCollision(btBroadphaseProxy* proxy) const override {
-        auto* o = static_cast<btCollisionObject*>(proxy->m_clientObject);
-        auto* tag = static_cast<const BareTag*>(o->getUserPointer());
-        return o != self && tag && !tag->trigger && (mask & (std::uint32_t{1} << tag->layer));
-    }
-    btScalar addSingleResult(btManifoldPoint& cp, const btCollisionObjectWrapper*, int, int,
+    bool needsCollision(btBroadphaseProxy* proxy) const override { return solidFor(proxy, mask); }
+    btScalar addSingleResult(btManifoldPoint& cp, const btCollisionObjectWrapper* w0, int, int,
                              const btCollisionObjectWrapper*, int, int) override {
-        deepest = std::min(deepest, cp.getDistance());
+        const btScalar d = cp.getDistance();
+        if (d < deepest) {
+            deepest = d;
+            const btVector3 n = w0->getCollisionObject() == probe ? cp.m_normalWorldOnB : -cp.m_normalWorldOnB;
+            push = n * -d;
+        }
         return 0;
     }
 };
 
 struct BareRay : btCollisionWorld::ClosestRayResultCallback {
     std::uint32_t mask;
-    BareRay(const btVector3& from, const btVector3& to, std::uint32_t m) : ClosestRayResultCallback(from, to), mask(m) {}
+    BareRay(const btVector3& from, const btVector3& to, std::uint32_t m) : ClosestRayResultCallback(from, to), mask(m) {
+        m_flags |= btTriangleRaycastCallback::kF_FilterBackfaces;
+    }
     bool needsCollision(btBroadphaseProxy* proxy) const override {
-        auto* tag = static_cast<const BareTag*>(static_cast<btCollisionObject*>(proxy->m_clientObject)->getUserPointer());
+        const BareTag* tag = tagOf(proxy);
         return tag && (mask & (std::uint32_t{1} << tag->layer));
+    }
+};
+
+// What the controller's and the view's casts found, for both programs.
+struct CastsFound {
+    long steps = 0, pushes = 0, groundHits = 0, views = 0, viewHits = 0;
+    float groundDistance = -1, viewDistance = -1;
+
+    void report(benchmark::State& state) const {
+        state.counters["ground_hits_per_step"] = steps ? static_cast<double>(groundHits) / steps : 0;
+        state.counters["pushes_per_step"] = steps ? static_cast<double>(pushes) / steps : 0;
+        state.counters["ground_m"] = groundDistance;
+        state.counters["view_hits_per_frame"] = views ? static_cast<double>(viewHits) / views : 0;
+        state.counters["view_m"] = viewDistance;
     }
 };
 
@@ -243,37 +300,36 @@ public:
         for (size_t i = 0; i < data.statics.size(); ++i) {
             const ShapeData& s = data.statics[i];
             auto object = std::make_unique<btCollisionObject>();
-            if (s.kind == platform::ShapeKind::Mesh || s.kind == platform::ShapeKind::ConvexMesh) {
-                object->setCollisionShape(shape(s, true));
-                object->setWorldTransform(btTransform::getIdentity());
-            } else {
-                object->setCollisionShape(shape(s, false));
-                object->setWorldTransform(toBt(s.frame));
-            }
+            // Every shape in its own frame, as the engine places it.
+            object->setCollisionShape(shape(s));
+            object->setWorldTransform(toBt(s.frame));
             int flags = btCollisionObject::CF_STATIC_OBJECT;
             if (s.trigger) flags |= btCollisionObject::CF_NO_CONTACT_RESPONSE;
             object->setCollisionFlags(flags);
             object->forceActivationState(s.trigger ? DISABLE_DEACTIVATION : ISLAND_SLEEPING);
-            tags_.push_back({s.layer, s.trigger, false});
+            tags_.push_back({s.layer, s.trigger, false, s.caster});
             object->setUserPointer(&tags_.back());
             world_->addCollisionObject(object.get(), static_cast<int>(1u << s.layer), static_cast<int>(data.masks[s.layer]));
-            if (static_cast<int>(i) == data.playerShape) player_ = object.get();
             objects_.push_back(std::move(object));
         }
         for (const BodyData& b : data.bodies) {
             auto compound = std::make_unique<btCompoundShape>();
             const btTransform pose = toBt(b.pose);
-            for (const ShapeData& s : b.shapes) compound->addChildShape(pose.inverse() * toBt(s.frame), shape(s, false));
+            for (const ShapeData& s : b.shapes) compound->addChildShape(pose.inverse() * toBt(s.frame), shape(s));
+            // As the engine does: one shape on the body's origin is the body's shape itself.
+            btCollisionShape* bodyShape = compound.get();
+            if (compound->getNumChildShapes() == 1 && atOrigin(compound->getChildTransform(0)))
+                bodyShape = compound->getChildShape(0);
             btVector3 inertia(0, 0, 0);
             const float mass = b.kinematic ? 0.0f : std::max(b.mass, 1e-3f);
-            if (mass > 0) compound->calculateLocalInertia(mass, inertia);
+            if (mass > 0) bodyShape->calculateLocalInertia(mass, inertia);
             auto motion = std::make_unique<btDefaultMotionState>(pose);
-            auto body = std::make_unique<btRigidBody>(mass, motion.get(), compound.get(), inertia);
+            auto body = std::make_unique<btRigidBody>(mass, motion.get(), bodyShape, inertia);
             if (b.kinematic) {
                 body->setCollisionFlags(body->getCollisionFlags() | btCollisionObject::CF_KINEMATIC_OBJECT);
                 body->setActivationState(DISABLE_DEACTIVATION);
             }
-            tags_.push_back({b.layer, false, !b.kinematic});
+            tags_.push_back({b.layer, false, !b.kinematic, b.caster});
             body->setUserPointer(&tags_.back());
             world_->addRigidBody(body.get(), static_cast<int>(1u << b.layer), static_cast<int>(data.masks[b.layer]));
             shapes_.push_back(std::move(compound));
@@ -294,6 +350,7 @@ public:
 
     bool navigationReady() const { return query_ != nullptr; }
     size_t objectCount() const { return objects_.size(); }
+    const CastsFound& found() const { return found_; }
 
     void frame() {
         owed_ += frameSeconds;
@@ -306,31 +363,44 @@ public:
     }
 
 private:
-    btCollisionShape* shape(const ShapeData& s, bool worldTriangles) {
+    static bool atOrigin(const btTransform& t) {
+        const btTransform& i = btTransform::getIdentity();
+        for (int r = 0; r < 3; ++r)
+            if ((t.getBasis()[r] - i.getBasis()[r]).length2() > 1e-10f) return false;
+        return t.getOrigin().length2() <= 1e-10f;
+    }
+
+    btCollisionShape* shape(const ShapeData& s) {
+        // The points in the shape's own frame, scale kept.
+        const glm::mat4 back = glm::inverse(s.frame);
+        auto local = [&](const vec3& p) {
+            const vec3 q = vec3(back * glm::vec4(p, 1));
+            return btVector3(q.x, q.y, q.z);
+        };
         std::unique_ptr<btCollisionShape> made;
         switch (s.kind) {
             case platform::ShapeKind::Box: made = std::make_unique<btBoxShape>(btVector3(s.size.x, s.size.y, s.size.z) * 0.5f); break;
             case platform::ShapeKind::Sphere: made = std::make_unique<btSphereShape>(s.size.x); break;
-            case platform::ShapeKind::Capsule:
-                made = std::make_unique<btCapsuleShape>(s.size.x, std::max(0.0f, s.size.y - 2 * s.size.x));
+            case platform::ShapeKind::Capsule: {
+                const float r = s.size.x, h = std::max(0.0f, s.size.y - 2 * s.size.x);
+                if (s.axis == 0) made = std::make_unique<btCapsuleShapeX>(r, h);
+                else if (s.axis == 2) made = std::make_unique<btCapsuleShapeZ>(r, h);
+                else made = std::make_unique<btCapsuleShape>(r, h);
                 break;
+            }
             case platform::ShapeKind::ConvexMesh: {
                 auto hull = std::make_unique<btConvexHullShape>();
-                const glm::mat4 back = worldTriangles ? glm::mat4(1) : glm::inverse(s.frame);
-                for (const vec3& p : s.triangles) {
-                    const vec3 q = vec3(back * glm::vec4(p, 1));
-                    hull->addPoint(btVector3(q.x, q.y, q.z), false);
-                }
+                for (const vec3& p : s.triangles) hull->addPoint(local(p), false);
                 hull->recalcLocalAabb();
+                // The engine's convex colliders keep a thin margin.
+                hull->setMargin(0.005f);
                 made = std::move(hull);
                 break;
             }
             case platform::ShapeKind::Mesh: {
                 auto mesh = std::make_unique<btTriangleMesh>();
-                for (size_t i = 0; i + 2 < s.triangles.size(); i += 3) {
-                    const vec3 &a = s.triangles[i], &b = s.triangles[i + 1], &c = s.triangles[i + 2];
-                    mesh->addTriangle(btVector3(a.x, a.y, a.z), btVector3(b.x, b.y, b.z), btVector3(c.x, c.y, c.z));
-                }
+                for (size_t i = 0; i + 2 < s.triangles.size(); i += 3)
+                    mesh->addTriangle(local(s.triangles[i]), local(s.triangles[i + 1]), local(s.triangles[i + 2]));
                 if (mesh->getNumTriangles() == 0) {
                     made = std::make_unique<btBoxShape>(btVector3(0.01f, 0.01f, 0.01f));
                 } else {
@@ -345,21 +415,38 @@ private:
         return raw;
     }
 
+    // The upright capsule of the controller's casts.
+    btTransform upright(const btVector3& at) const { return btTransform(btQuaternion::getIdentity(), at); }
+
+    btVector3 penetration(const btVector3& at) {
+        probe_.setWorldTransform(upright(at));
+        BarePenetration p;
+        p.probe = &probe_;
+        p.mask = data_.playerMask;
+        world_->contactTest(&probe_, p);
+        return p.push;
+    }
+
     void physicsStep() {
-        // The player's controller: out of any overlap, then down onto the ground.
-        const btTransform at(btQuaternion::getIdentity(),
-                             btVector3(data_.capsuleCenter.x, data_.capsuleCenter.y, data_.capsuleCenter.z));
-        probe_.setWorldTransform(at);
-        BarePenetration penetration;
-        penetration.self = player_;
-        penetration.probe = &probe_;
-        penetration.mask = data_.playerMask;
-        world_->contactTest(&probe_, penetration);
-        BareSweep ground(player_, data_.playerMask);
-        btTransform down = at;
-        down.getOrigin() += btVector3(0, -0.35f, 0);
-        world_->convexSweepTest(capsule_.get(), at, down, ground, 0);
-        benchmark::DoNotOptimize(ground.m_closestHitFraction);
+        // The player's controller standing still: out of any overlap, then a
+        // sweep down by the step height and its skin onto the ground.
+        btVector3 at(data_.capsuleCenter.x, data_.capsuleCenter.y, data_.capsuleCenter.z);
+        for (int i = 0; i < 4; ++i) {
+            const btVector3 push = penetration(at);
+            const btScalar l = push.length();
+            if (l < 1e-4f) break;
+            at += push + push / l * 0.001f;
+            ++found_.pushes;
+        }
+        const btVector3 down(0, -1, 0);
+        const float reach = data_.stepOffset + skin;
+        BareSweep ground(data_.playerMask, down);
+        world_->convexSweepTest(capsule_.get(), upright(at), upright(at + down * reach), ground, 0);
+        if (ground.hasHit()) {
+            ++found_.groundHits;
+            found_.groundDistance = ground.m_closestHitFraction * reach;
+        }
+        ++found_.steps;
 
         for (int i = 0; i < platform::PhysicsWorld::substeps; ++i)
             world_->stepSimulation(platform::PhysicsWorld::substepSeconds, 0);
@@ -381,7 +468,11 @@ private:
         const vec3 o = data_.viewOrigin, e = o + data_.viewDirection * data_.viewDistance;
         BareRay ray(btVector3(o.x, o.y, o.z), btVector3(e.x, e.y, e.z), data_.viewMask);
         world_->rayTest(ray.m_rayFromWorld, ray.m_rayToWorld, ray);
-        benchmark::DoNotOptimize(ray.m_closestHitFraction);
+        ++found_.views;
+        if (ray.hasHit()) {
+            ++found_.viewHits;
+            found_.viewDistance = ray.m_closestHitFraction * data_.viewDistance;
+        }
     }
 
     void navigation() {
@@ -507,14 +598,45 @@ private:
     std::vector<std::unique_ptr<btCollisionObject>> objects_;
     std::unique_ptr<btCapsuleShape> capsule_;
     btCollisionObject probe_;
-    const btCollisionObject* player_ = nullptr;
     dtNavMesh* mesh_ = nullptr;
     dtNavMeshQuery* query_ = nullptr;
     dtQueryFilter navFilter_;
     double owed_ = 0;
+    CastsFound found_;
 };
 
 // ---- The two benchmarks ----------------------------------------------------------
+
+// The engine's own casts where the frame makes them now, to be set beside
+// what the bare program's found: the controller's penetration test and
+// ground sweep, and the view's ray.
+CastsFound enginesCasts(platform::Engine& engine) {
+    CastsFound found;
+    auto* world = platform::PhysicsWorld::of(engine);
+    auto* controller = engine.findObjectOfType<platform::FirstPersonController>();
+    auto* capsule = controller ? controller->getComponent<platform::CapsuleCollider>() : nullptr;
+    if (!world || !capsule) return found;
+    const std::uint32_t mask = world->layerMatrix().maskFor(controller->object().layer());
+    const float r = capsule->worldRadius(), h = capsule->worldHeight();
+    const vec3 at = capsule->worldCenter();
+    found.steps = 1;
+    found.pushes = glm::length(world->capsulePenetration(at, r, h, mask, &controller->object())) >= 1e-4f ? 1 : 0;
+    platform::RaycastHit hit;
+    if (world->capsuleCast(at, r, h, vec3(0, -1, 0), controller->stepOffset + skin, mask, &controller->object(), hit)) {
+        found.groundHits = 1;
+        found.groundDistance = hit.distance;
+    }
+    if (auto* vista = engine.findObjectOfType<encerrado::Vista>()) {
+        found.views = 1;
+        const std::uint32_t viewMask = engine.project().layerMask({"Estatico", "Elemento", "ElementoConColision", "Hueso"});
+        if (world->raycast(vista->transform().position(), vista->transform().forward(), vista->distancia_minima, viewMask,
+                           hit)) {
+            found.viewHits = 1;
+            found.viewDistance = hit.distance;
+        }
+    }
+    return found;
+}
 
 
 void GameSceneHeadlessFrame(benchmark::State& state) {
@@ -527,6 +649,7 @@ void GameSceneHeadlessFrame(benchmark::State& state) {
     engine->forEachObject([&](platform::SceneObject&) { ++objects; }, true);
     for (auto _ : state) engine->runFrame(frameSeconds);
     state.counters["objects"] = objects;
+    enginesCasts(*engine).report(state);
 }
 BENCHMARK(GameSceneHeadlessFrame)->Unit(benchmark::kMicrosecond);
 
@@ -541,6 +664,7 @@ void BareProgramOfTheGameFrame(benchmark::State& state) {
     BareProgram bare(data);
     if (!bare.navigationReady()) state.SkipWithError("no navigation mesh for the bare program");
     for (auto _ : state) bare.frame();
+    bare.found().report(state);
     state.counters["bodies"] = static_cast<double>(bare.objectCount());
     state.counters["agents"] = static_cast<double>(data.agents.size());
 }
@@ -557,7 +681,8 @@ int main(int argc, char** argv) {
     auto game = reporter.times.find("GameSceneHeadlessFrame");
     auto bare = reporter.times.find("BareProgramOfTheGameFrame");
     if (game != reporter.times.end() && bare != reporter.times.end() && bare->second.real > 0)
-        std::printf("game frame / bare program: %.1f us / %.1f us = %.2fx\n", game->second.real, bare->second.real,
-                    game->second.real / bare->second.real);
+        std::printf("\ngame frame / bare program: %.1f us / %.1f us = %.2fx (processor time: %.1f us / %.1f us = %.2fx)\n",
+                    game->second.real, bare->second.real, game->second.real / bare->second.real, game->second.cpu,
+                    bare->second.cpu, bare->second.cpu > 0 ? game->second.cpu / bare->second.cpu : 0.0);
     return 0;
 }

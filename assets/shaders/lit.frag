@@ -10,8 +10,9 @@
 #endif
 // The renderer may also say the fog mode of the frame (FOG_MODE 0, 1 or 2)
 // and that the surface lies wholly inside its lights' boxes (REACH_HOLDS_ALL),
-// which spares those tests per pixel, and that "_MainTex" is plain white
-// (WHITE_MAIN_TEX), which spares sampling it.
+// which spares those tests per pixel, that "_MainTex" is plain white
+// (WHITE_MAIN_TEX), which spares sampling it, and that none of the lights is
+// a spot (NO_SPOTS), which spares working out a cone that lets all through.
 
 in vec3 v_world;
 in vec3 v_normal;
@@ -57,8 +58,10 @@ void main() {
 #endif
     vec3 n = normalize(v_normal);
     vec3 toEye = u_cameraPosition - v_world;
-    float eyeDistance = length(toEye);
-    vec3 v = toEye / max(eyeDistance, 1e-4);
+    float eye2 = dot(toEye, toEye);
+    float overEye = inversesqrt(max(eye2, 1e-8));
+    float eyeDistance = eye2 * overEye;
+    vec3 v = toEye * overEye;
     vec3 diffuse = u_ambient;
     vec3 specular = vec3(0.0);
     float shininess = mix(8.0, 96.0, clamp(_Glossiness, 0.0, 1.0));
@@ -67,31 +70,32 @@ void main() {
         vec3 toLight = u_lightPosition[i].xyz - v_world;
         float d2 = dot(toLight, toLight);
         // r is the distance over the range: bright near the lamp, nothing at
-        // its range, with no hard edge; nothing outside the reach box. A
-        // pixel out of reach skips the rest, and so does a block of them.
+        // its range, with no hard edge; nothing outside the reach box. The
+        // software renderer works out both sides of a branch for a block of
+        // pixels, so what lies out of reach is weighed by zero instead.
         float r2 = d2 * u_lightPosition[i].w;
-#ifdef REACH_HOLDS_ALL
-        bool reached = r2 < 1.0;
-#else
-        bool reached = r2 < 1.0 && all(greaterThanEqual(v_world, u_lightReachMin[i])) &&
-                       all(lessThanEqual(v_world, u_lightReachMax[i]));
+        float window = max(1.0 - r2 * r2, 0.0);
+        float attenuation = window * window / (1.0 + 25.0 * r2);
+#ifndef REACH_HOLDS_ALL
+        if (!(all(greaterThanEqual(v_world, u_lightReachMin[i])) && all(lessThanEqual(v_world, u_lightReachMax[i]))))
+            attenuation = 0.0;
 #endif
-        if (reached) {
-            vec3 l = toLight * inversesqrt(max(d2, 1e-8));
-            float window = 1.0 - r2 * r2;
-            float attenuation = window * window / (1.0 + 25.0 * r2);
-            // A spot's cone, smooth from its edge to full strength; a point
-            // light's "cone" (edge below -1) lets all through.
-            float cone = clamp((dot(-l, u_lightDirection[i].xyz) - u_lightDirection[i].w) * u_lightColor[i].w, 0.0, 1.0);
-            attenuation *= cone * cone * (3.0 - 2.0 * cone);
-            float ndl = max(dot(n, l), 0.0);
-            diffuse += u_lightColor[i].rgb * ndl * attenuation;
-            // The highlight, from the strongest light only: Schlick's stand-in
-            // for pow(x, shininess), far cheaper.
-            if (i == 0) {
-                float x = max(dot(n, normalize(l + v)), 0.0) * step(1e-6, ndl);
-                specular = u_lightColor[0].rgb * (x / (shininess - shininess * x + x)) * _Glossiness * attenuation;
-            }
+        vec3 l = toLight * inversesqrt(max(d2, 1e-8));
+#ifndef NO_SPOTS
+        // A spot's cone, smooth from its edge to full strength; a point
+        // light's "cone" (edge below -1) lets all through.
+        float cone = clamp((dot(-l, u_lightDirection[i].xyz) - u_lightDirection[i].w) * u_lightColor[i].w, 0.0, 1.0);
+        attenuation *= cone * cone * (3.0 - 2.0 * cone);
+#endif
+        float ndl = max(dot(n, l), 0.0);
+        // Scalars first: one product per channel, not two.
+        diffuse += u_lightColor[i].rgb * (ndl * attenuation);
+        // The highlight, from the strongest light only: Schlick's stand-in
+        // for pow(x, shininess), far cheaper.
+        if (i == 0) {
+            vec3 h = l + v;
+            float x = max(dot(n, h), 0.0) * inversesqrt(max(dot(h, h), 1e-8)) * step(1e-6, ndl);
+            specular = u_lightColor[0].rgb * (x / (shininess - shininess * x + x) * _Glossiness * attenuation);
         }
     }
     vec3 color = albedo.rgb * diffuse + specular + _EmissionColor.rgb;

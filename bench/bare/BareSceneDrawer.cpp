@@ -8,8 +8,12 @@
 #include <glm/gtc/type_ptr.hpp>
 
 #include "platform/core/Engine.h"
+#include "platform/core/Image.h"
+#include "platform/core/Overlay.h"
+#include "platform/render/LightReach.h"
 #include "platform/render/Mesh.h"
 #include "platform/render/MeshRenderer.h"
+#include "platform/window/Window.h"
 
 namespace bench {
 
@@ -44,6 +48,30 @@ void main() {
 }
 )";
 
+// The interface: window pixels, a picture tinted by the quad's colour.
+const char* const overlayVertexSource = R"(#version 330 core
+layout(location = 0) in vec2 a_position;
+layout(location = 1) in vec2 a_uv;
+layout(location = 2) in vec4 a_color;
+uniform vec2 u_windowSize;
+out vec2 v_uv;
+out vec4 v_color;
+void main() {
+    v_uv = a_uv;
+    v_color = a_color;
+    gl_Position = vec4(a_position.x / u_windowSize.x * 2.0 - 1.0, 1.0 - a_position.y / u_windowSize.y * 2.0, 0.0, 1.0);
+}
+)";
+
+const char* const overlayFragmentSource = R"(#version 330 core
+in vec2 v_uv;
+in vec4 v_color;
+uniform sampler2D u_image;
+uniform float u_useImage;
+out vec4 o_color;
+void main() { o_color = (u_useImage > 0.5 ? texture(u_image, v_uv) : vec4(1.0)) * v_color; }
+)";
+
 GLuint compile(GLenum stage, const char* source) {
     GLuint s = glCreateShader(stage);
     glShaderSource(s, 1, &source, nullptr);
@@ -54,22 +82,56 @@ GLuint compile(GLenum stage, const char* source) {
     return s;
 }
 
+GLuint link(const char* vertex, const char* fragment) {
+    const GLuint vs = compile(GL_VERTEX_SHADER, vertex), fs = compile(GL_FRAGMENT_SHADER, fragment);
+    const GLuint program = glCreateProgram();
+    glAttachShader(program, vs);
+    glAttachShader(program, fs);
+    glLinkProgram(program);
+    glDeleteShader(vs);
+    glDeleteShader(fs);
+    return program;
+}
+
+GLuint upload(const platform::Image& image) {
+    GLuint id = 0;
+    glGenTextures(1, &id);
+    glBindTexture(GL_TEXTURE_2D, id);
+    glPixelStorei(GL_UNPACK_ALIGNMENT, 1);
+    const int ch = image.channels();
+    const GLenum format = ch == 4 ? GL_RGBA : ch == 3 ? GL_RGB : GL_RED;
+    glTexImage2D(GL_TEXTURE_2D, 0, ch == 4 ? GL_RGBA8 : ch == 3 ? GL_RGB8 : GL_R8, image.width(), image.height(), 0,
+                 format, GL_UNSIGNED_BYTE, image.pixels().data());
+    if (ch == 1) {
+        // Coverage only (a font atlas): white with that alpha.
+        const GLint swizzle[] = {GL_ONE, GL_ONE, GL_ONE, GL_RED};
+        glTexParameteriv(GL_TEXTURE_2D, GL_TEXTURE_SWIZZLE_RGBA, swizzle);
+    }
+    glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MIN_FILTER, GL_LINEAR);
+    glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MAG_FILTER, GL_LINEAR);
+    glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_WRAP_S, GL_CLAMP_TO_EDGE);
+    glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_WRAP_T, GL_CLAMP_TO_EDGE);
+    return id;
+}
+
 bool outside(const std::array<glm::vec4, 6>& planes, const platform::vec3& c, float r) {
     for (const glm::vec4& p : planes)
         if (glm::dot(glm::vec3(p), c) + p.w < -r) return true;
     return false;
 }
 
+bool outside(const std::array<glm::vec4, 6>& planes, const platform::vec3& lo, const platform::vec3& hi) {
+    for (const glm::vec4& p : planes) {
+        const glm::vec3 n(p);
+        if (glm::dot(n, glm::mix(lo, hi, glm::greaterThanEqual(n, glm::vec3(0)))) + p.w < 0) return true;
+    }
+    return false;
+}
+
 }  // namespace
 
 BareSceneDrawer::BareSceneDrawer(platform::Engine& engine) {
-    const GLuint vs = compile(GL_VERTEX_SHADER, vertexSource), fs = compile(GL_FRAGMENT_SHADER, fragmentSource);
-    program_ = glCreateProgram();
-    glAttachShader(program_, vs);
-    glAttachShader(program_, fs);
-    glLinkProgram(program_);
-    glDeleteShader(vs);
-    glDeleteShader(fs);
+    program_ = link(vertexSource, fragmentSource);
     modelAt_ = glGetUniformLocation(program_, "u_model");
     normalAt_ = glGetUniformLocation(program_, "u_normalMatrix");
     viewProjectionAt_ = glGetUniformLocation(program_, "u_viewProjection");
@@ -111,17 +173,97 @@ BareSceneDrawer::BareSceneDrawer(platform::Engine& engine) {
         }
         const glm::mat4 model = r->transform().localToWorld();
         const platform::vec3 lo = mesh->boundsMin(), hi = mesh->boundsMax();
+        const platform::WorldBox box = platform::WorldBox::placed(model, lo, hi);
         const float scale = std::max({glm::length(glm::vec3(model[0])), glm::length(glm::vec3(model[1])),
                                       glm::length(glm::vec3(model[2]))});
         for (int slot = 0; slot < r->materialCount(); ++slot)
             if (r->material(slot) && slot < static_cast<int>(gpu.submeshes.size()))
                 items_.push_back({&gpu, slot, model, glm::transpose(glm::inverse(glm::mat3(model))),
                                   platform::vec3(model * glm::vec4((lo + hi) * 0.5f, 1)),
-                                  glm::length((hi - lo) * 0.5f) * scale});
+                                  glm::length((hi - lo) * 0.5f) * scale, box.min, box.max});
     }
+    takeOverlay(engine);
+}
+
+void BareSceneDrawer::takeOverlay(platform::Engine& engine) {
+    overlayProgram_ = link(overlayVertexSource, overlayFragmentSource);
+    windowSizeAt_ = glGetUniformLocation(overlayProgram_, "u_windowSize");
+    useImageAt_ = glGetUniformLocation(overlayProgram_, "u_useImage");
+    glUseProgram(overlayProgram_);
+    glUniform1i(glGetUniformLocation(overlayProgram_, "u_image"), 0);
+    glUseProgram(0);
+    glGenVertexArrays(1, &overlayVao_);
+    glGenBuffers(1, &overlayVbo_);
+    glBindVertexArray(overlayVao_);
+    glBindBuffer(GL_ARRAY_BUFFER, overlayVbo_);
+    const GLsizei stride = 8 * sizeof(float);
+    glEnableVertexAttribArray(0);
+    glVertexAttribPointer(0, 2, GL_FLOAT, GL_FALSE, stride, nullptr);
+    glEnableVertexAttribArray(1);
+    glVertexAttribPointer(1, 2, GL_FLOAT, GL_FALSE, stride, reinterpret_cast<void*>(2 * sizeof(float)));
+    glEnableVertexAttribArray(2);
+    glVertexAttribPointer(2, 4, GL_FLOAT, GL_FALSE, stride, reinterpret_cast<void*>(4 * sizeof(float)));
+    glBindVertexArray(0);
+    if (platform::Window* window = engine.subsystem<platform::Window>()) {
+        const glm::ivec2 size = window->size();
+        windowSize_ = platform::vec2(size);
+    }
+    std::unordered_map<const platform::Image*, GLuint> uploaded;
+    const platform::Overlay& overlay = engine.overlay();
+    for (const auto* list : {&overlay.interface(), &overlay.top()})
+        for (const platform::OverlayQuad& q : *list) {
+            // What is wholly transparent shows nothing.
+            if (!(q.color.a > 0)) continue;
+            GLuint texture = 0;
+            if (q.image && !q.image->empty()) {
+                auto [it, fresh] = uploaded.try_emplace(q.image.get(), 0);
+                if (fresh) textures_.push_back(it->second = upload(*q.image));
+                texture = it->second;
+            }
+            quads_.push_back({q.min.x, q.min.y, q.max.x, q.max.y, q.uvMin.x, q.uvMin.y, q.uvMax.x, q.uvMax.y,
+                              {q.color.r, q.color.g, q.color.b, q.color.a}, texture});
+        }
+}
+
+void BareSceneDrawer::drawOverlay() {
+    if (quads_.empty()) return;
+    glUseProgram(overlayProgram_);
+    glUniform2f(windowSizeAt_, windowSize_.x, windowSize_.y);
+    glEnable(GL_BLEND);
+    glBlendFuncSeparate(GL_SRC_ALPHA, GL_ONE_MINUS_SRC_ALPHA, GL_ONE, GL_ONE_MINUS_SRC_ALPHA);
+    glBindVertexArray(overlayVao_);
+    glBindBuffer(GL_ARRAY_BUFFER, overlayVbo_);
+    glActiveTexture(GL_TEXTURE0);
+    // Runs of quads on one picture in one draw, order kept.
+    for (size_t start = 0; start < quads_.size();) {
+        const GLuint texture = quads_[start].texture;
+        quadVertices_.clear();
+        size_t end = start;
+        for (; end < quads_.size() && quads_[end].texture == texture; ++end) {
+            const Quad& q = quads_[end];
+            const float corners[4][4] = {{q.x0, q.y0, q.u0, q.v0}, {q.x1, q.y0, q.u1, q.v0},
+                                         {q.x1, q.y1, q.u1, q.v1}, {q.x0, q.y1, q.u0, q.v1}};
+            for (int k : {0, 1, 2, 0, 2, 3})
+                quadVertices_.insert(quadVertices_.end(), {corners[k][0], corners[k][1], corners[k][2], corners[k][3],
+                                                           q.color[0], q.color[1], q.color[2], q.color[3]});
+        }
+        glUniform1f(useImageAt_, texture ? 1.0f : 0.0f);
+        if (texture) glBindTexture(GL_TEXTURE_2D, texture);
+        glBufferData(GL_ARRAY_BUFFER, static_cast<GLsizeiptr>(quadVertices_.size() * sizeof(float)),
+                     quadVertices_.data(), GL_STREAM_DRAW);
+        glDrawArrays(GL_TRIANGLES, 0, static_cast<GLsizei>(quadVertices_.size() / 8));
+        start = end;
+    }
+    glDisable(GL_BLEND);
+    glBindVertexArray(0);
+    glUseProgram(0);
 }
 
 BareSceneDrawer::~BareSceneDrawer() {
+    for (GLuint t : textures_) glDeleteTextures(1, &t);
+    if (overlayVbo_) glDeleteBuffers(1, &overlayVbo_);
+    if (overlayVao_) glDeleteVertexArrays(1, &overlayVao_);
+    if (overlayProgram_) glDeleteProgram(overlayProgram_);
     for (auto& [mesh, gpu] : meshes_) {
         glDeleteBuffers(1, &gpu.vbo);
         glDeleteBuffers(1, &gpu.ebo);
@@ -167,7 +309,7 @@ void BareSceneDrawer::draw(const glm::mat4& view, const glm::mat4& projection, p
     for (glm::vec4& p : planes) p /= glm::length(glm::vec3(p));
     std::vector<std::pair<float, const Item*>> visible;
     for (const Item& item : items_)
-        if (!outside(planes, item.centre, item.radius)) visible.emplace_back(-(view * glm::vec4(item.centre, 1)).z, &item);
+        if (!outside(planes, item.centre, item.radius) && !outside(planes, item.boxMin, item.boxMax)) visible.emplace_back(-(view * glm::vec4(item.centre, 1)).z, &item);
     std::sort(visible.begin(), visible.end(), [](const auto& a, const auto& b) { return a.first < b.first; });
 
     glUseProgram(program_);
@@ -194,7 +336,9 @@ void BareSceneDrawer::draw(const glm::mat4& view, const glm::mat4& projection, p
     glBindFramebuffer(GL_DRAW_FRAMEBUFFER, 0);
     glBlitFramebuffer(0, 0, width, height, 0, 0, width, height, GL_COLOR_BUFFER_BIT, GL_NEAREST);
     glBindFramebuffer(GL_FRAMEBUFFER, 0);
+    glViewport(0, 0, width, height);
     glUseProgram(0);
+    drawOverlay();
 }
 
 }  // namespace bench

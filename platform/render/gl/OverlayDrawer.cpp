@@ -57,6 +57,9 @@ void OverlayDrawer::draw(const std::vector<OverlayQuad>& quads, float windowWidt
     // Quads that share a picture (or have none) go in one draw, order kept.
     const OverlayQuad* batch = nullptr;
     for (const OverlayQuad& q : quads) {
+        // A wholly transparent quad (a pad that only takes presses) changes
+        // no pixel: blending it over the whole window is wasted work.
+        if (!(q.color.a > 0)) continue;
         if (batch && batch->image != q.image) flush(batch);
         batch = &q;
         const float x0 = q.min.x, y0 = q.min.y, x1 = q.max.x, y1 = q.max.y;

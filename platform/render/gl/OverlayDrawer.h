@@ -13,6 +13,7 @@ class GlDevice;
 // Draws overlay quads over whatever the bound target holds, in order, in
 // window pixels (origin top left). A quad's uv (0, 0) is its image's top-left
 // corner and (1, 1) the bottom-right; the image is tinted by the colour.
+// Quads with no opacity are left out: they would change nothing.
 class OverlayDrawer {
 public:
     explicit OverlayDrawer(GlDevice& device);

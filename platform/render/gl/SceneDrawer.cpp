@@ -27,6 +27,18 @@ bool outside(const std::array<vec4, 6>& planes, const vec3& centre, float radius
     return false;
 }
 
+// Whether a box lies wholly behind one of the planes: its corner farthest
+// along the plane's normal is behind it. Tighter than the sphere for long
+// thin things (walls, floors, rails) seen side on.
+bool outside(const std::array<vec4, 6>& planes, const WorldBox& box) {
+    for (const vec4& p : planes) {
+        const vec3 n(p);
+        const vec3 far = glm::mix(box.min, box.max, glm::greaterThanEqual(n, vec3(0)));
+        if (glm::dot(n, far) + p.w < 0) return true;
+    }
+    return false;
+}
+
 // How far a box must reach into a light's reach box to be lit by it.
 constexpr float grazing = 0.05f;
 
@@ -177,13 +189,15 @@ void SceneDrawer::drawSurface(const SceneView& view, const Draw& d) {
                                       (mainTex == entry->textures.end() || mainTex->second == "white")
                                   ? 1
                                   : 0;
-            GlProgram*& variant =
-                it->second[static_cast<size_t>(lights + (maxLightsPerDraw + 1) * (clip + 2 * (fog + 3 * white)))];
+            const int spots = d.spots && lights > 0 ? 1 : 0;
+            GlProgram*& variant = it->second[static_cast<size_t>(
+                lights + (maxLightsPerDraw + 1) * (clip + 2 * (fog + 3 * (white + 2 * spots))))];
             // Known per draw and per frame, so the shader need not test them per pixel.
             if (!variant) {
                 std::vector<std::string> extra{"FOG_MODE " + std::to_string(fog)};
                 if (!clip) extra.emplace_back("REACH_HOLDS_ALL");
                 if (white) extra.emplace_back("WHITE_MAIN_TEX");
+                if (!spots) extra.emplace_back("NO_SPOTS");
                 variant = device_.program(material->shader(), lights, extra);
             }
             program = variant;
@@ -251,17 +265,23 @@ int SceneDrawer::draw(const SceneView& view) {
     blended_.clear();
     int drawn = 0;
     for (const auto& item : view.items) {
-        if (outside(planes, item.centre, item.radius)) continue;
+        if (outside(planes, item.centre, item.radius) || outside(planes, item.bounds)) continue;
         ++drawn;
         const float depth = -(view.view * vec4(item.centre, 1)).z;
+        // How near its box comes to the eye: a wall or floor the eye stands
+        // by comes first, before what it hides, however far its middle is.
+        const float nearest = glm::distance(glm::clamp(view.cameraPosition, item.bounds.min, item.bounds.max),
+                                            view.cameraPosition);
         LightPick pick{};
         const int lights = pickLights(view, item.bounds, pick);
         const bool clip = needsClip(view, item.bounds, pick, lights);
+        bool spots = false;
+        for (int k = 0; k < lights; ++k) spots = spots || view.lights[static_cast<size_t>(pick[static_cast<size_t>(k)])].spot;
         for (int slot = 0; slot < static_cast<int>(item.materials->size()); ++slot) {
             const Material* m = (*item.materials)[static_cast<size_t>(slot)].get();
             if (!m) continue;
             (m->blend() == BlendMode::Transparent && !m->isPlaceholder() ? blended_ : opaque_)
-                .push_back({&item, slot, depth, lights, clip, pick});
+                .push_back({&item, slot, depth, nearest, lights, clip, spots, pick});
         }
     }
     // Fewer program switches; near first spares shading hidden pixels.
@@ -270,7 +290,8 @@ int SceneDrawer::draw(const SceneView& view) {
     };
     std::sort(opaque_.begin(), opaque_.end(), [&](const Draw& a, const Draw& b) {
         const int order = shaderOf(a).compare(shaderOf(b));
-        return order != 0 ? order < 0 : a.depth < b.depth;
+        if (order != 0) return order < 0;
+        return a.nearest != b.nearest ? a.nearest < b.nearest : a.depth < b.depth;
     });
     for (const Draw& d : opaque_) drawSurface(view, d);
 

@@ -51,8 +51,10 @@ private:
         const SceneView::Item* item;
         int slot;
         float depth;
+        float nearest;  // from the eye to the nearest point of its box
         int lights;  // how many it is given, the first of `pick`
         bool clip;   // whether some of them reach only part of it
+        bool spots;  // whether some of them are spots (else no cone to work out)
         LightPick pick;
     };
     // Where a program keeps the values this drawer sets, found once.
@@ -76,8 +78,9 @@ private:
     std::unordered_map<const GlProgram*, ProgramState> programs_;
     // A surface shader's programs by number of lights, found once.
     // Per light count, clipping to the reach or not, fog mode (none, linear,
-    // exponential) and whether "_MainTex" is plain white.
-    static constexpr int variantCount = (maxLightsPerDraw + 1) * 2 * 3 * 2;
+    // exponential), whether "_MainTex" is plain white and whether any of the
+    // lights is a spot.
+    static constexpr int variantCount = (maxLightsPerDraw + 1) * 2 * 3 * 2 * 2;
     std::unordered_map<const ShaderEntry*, std::array<GlProgram*, variantCount>> variants_;
     std::vector<Draw> opaque_, blended_;
     unsigned frame_ = 0;

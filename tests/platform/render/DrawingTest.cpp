@@ -222,4 +222,31 @@ TEST_F(Drawing, ALampBelowAFloorLeavesTheRoomAboveUnlit) {
     EXPECT_GT(mean(*above), mean(*dark) + 10);
 }
 
+// A lamp over a floor seen from above: a spot lights the floor under it and
+// leaves the floor beyond its cone dark; a point lamp there lights both. A
+// shader built for point lamps alone must never stand in for a spot's.
+TEST_F(Drawing, ASpotLightsOnlyInsideItsCone) {
+    write("assets/materials/gris.json", R"({ "shader": "Standard", "colors": { "_Color": [0.6, 0.6, 0.6, 1] } })");
+    auto scene = [](const std::string& kind) {
+        return std::string(R"({ "objects": [
+  { "name": "Camara", "position": [0, 6, 0], "rotation": [90, 0, 0], "components": [ { "type": "Camera" } ] },
+  { "name": "Suelo", "position": [0, -0.05, 0], "scale": [10, 0.1, 10],
+    "components": [ { "type": "MeshRenderer", "mesh": "box", "materials": ["materials/gris.json"] } ] },
+  { "name": "Ambiente", "components": [ { "type": "Light", "kind": "Ambient", "color": [0.05, 0.05, 0.05] } ] },
+  { "name": "Lampara", "position": [0, 3, 0], "rotation": [90, 0, 0],
+    "components": [ { "type": "Light", "kind": ")") +
+               kind + R"(", "spotAngle": 30, "range": 8, "intensity": 3 } ] } ] })";
+    };
+    auto spot = shoot(scene("Spot"));
+    auto point = shoot(scene("Point"));
+    ASSERT_TRUE(spot && point);
+    // Under the lamp, and 2.5 m aside on the floor (far outside a 30 degree cone).
+    const Rgb spotUnder = at(*spot, 640, 360), spotAside = at(*spot, 900, 360);
+    const Rgb pointUnder = at(*point, 640, 360), pointAside = at(*point, 900, 360);
+    EXPECT_GT(spotUnder.r, 60);
+    EXPECT_NEAR(spotUnder.r, pointUnder.r, 3) << "inside the cone a spot is as bright as a point lamp";
+    EXPECT_GT(pointAside.r, 25);
+    EXPECT_LT(spotAside.r, 15) << "the spot lights the floor outside its cone";
+}
+
 }  // namespace

@@ -1,5 +1,6 @@
 #include "flow/Flow.h"
 
+#include "flow/CamaraFinal.h"
 #include "flow/EstadoEscena.h"
 #include "flow/EstadoJuego.h"
 #include "flow/MenuLoader.h"
@@ -12,6 +13,7 @@ void installFlow(platform::Engine&) {
     classes.add<EstadoJuego>("EstadoJuego");
     classes.add<MenuLoader>("MenuLoader");
     classes.add<EstadoEscena>("EstadoEscena");
+    classes.add<CamaraFinal>("CamaraFinal");
 }
 
 }  // namespace encerrado

@@ -22,6 +22,7 @@
 #include "world/player/Reproduccion.h"
 #include "world/player/Sonidos.h"
 #include "world/puzzles/Puerta.h"
+#include "world/puzzles/PuertaFinal.h"
 
 namespace encerrado {
 
@@ -202,9 +203,9 @@ void Psicopata::nuevo_ruido(const platform::Transform& fuente, bool forzar) {
 }
 
 bool Psicopata::puerta_final_abierta() const {
-    // The final door stops his attacks once it is open; it comes with the way
-    // out, and until then no door is open.
-    return false;
+    // The play is over once the final door is open.
+    const PuertaFinal* puerta = PuertaFinal::puertaFinal.get();
+    return puerta && puerta->abierta;
 }
 
 void Psicopata::atacar() {

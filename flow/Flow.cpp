@@ -1,6 +1,7 @@
 #include "flow/Flow.h"
 
 #include "flow/AdministradorCodigo.h"
+#include "flow/CamaraFinal.h"
 #include "flow/CodigoEnEscena.h"
 #include "flow/DificultadSelector.h"
 #include "flow/EstadoEscena.h"
@@ -22,6 +23,7 @@ void installFlow(platform::Engine&) {
     classes.add<AdministradorCodigo>("AdministradorCodigo");
     classes.add<CodigoEnEscena>("CodigoEnEscena");
     classes.add<Exterior>("Exterior");
+    classes.add<CamaraFinal>("CamaraFinal");
 }
 
 }  // namespace encerrado

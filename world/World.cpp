@@ -15,6 +15,7 @@
 #include "world/player/Sonidos.h"
 #include "world/player/Vista.h"
 #include "world/puzzles/Puerta.h"
+#include "world/puzzles/PuertaFinal.h"
 #include "world/puzzles/Tirador.h"
 
 namespace encerrado {
@@ -34,6 +35,7 @@ void installWorld(platform::Engine&) {
     classes.add<Hueso>("Hueso");
     classes.add<ObjetosEnMano>("ObjetosEnMano");
     classes.add<Puerta>("Puerta");
+    classes.add<PuertaFinal>("PuertaFinal");
     classes.add<Tirador>("Tirador");
     classes.add<Psicopata>("Psicopata");
 }

@@ -7,6 +7,7 @@
 #include <vector>
 
 #include "app/GameSetup.h"
+#include "flow/CamaraFinal.h"
 #include "flow/EstadoEscena.h"
 #include "platform/app/CommandLine.h"
 #include "platform/navigation/NavigationMesh.h"
@@ -28,6 +29,7 @@
 #include "world/player/Controlador.h"
 #include "world/player/Vista.h"
 #include "world/puzzles/Puerta.h"
+#include "world/puzzles/PuertaFinal.h"
 #include "world/puzzles/Tirador.h"
 #include "world/player/Camara.h"
 
@@ -490,4 +492,38 @@ TEST_F(EscenaJuego, EveryNameAndEveryFixedTextReadsInBothLanguages) {
     EXPECT_EQ(fin->getComponent<platform::ui::Text>()->text, "FIN");
     idioma->EstablecerIdioma(0);
     EXPECT_EQ(fin->getComponent<platform::ui::Text>()->text, "THE END") << "a shown text changes at once";
+}
+
+TEST_F(EscenaJuego, TheFinalDoorOpensOnTheLocksAskedForAndEndsThePlay) {
+    using encerrado::PuertaFinal;
+    PuertaFinal* puerta = PuertaFinal::puertaFinal.get();
+    ASSERT_NE(puerta, nullptr);
+    SceneObject* camara = &encerrado::Camara::buscar(engine())->object();
+    EXPECT_EQ(puerta->camara_final.get(), camara->getComponent<encerrado::CamaraFinal>()) << "on the player's camera";
+    ASSERT_TRUE(puerta->traba_con_electricidad && puerta->candado_rojo);
+    EXPECT_EQ(puerta->traba_con_electricidad->name(), "Traba electrica");
+    EXPECT_EQ(puerta->candado_rojo->name(), "Candado rojo");
+    ASSERT_TRUE(puerta->psicopataFinal && puerta->puertaDeSalaAbierta && puerta->puertaDeSalaCerrada);
+    EXPECT_FALSE(puerta->psicopataFinal->activeSelf()) << "hidden until the door opens";
+    EXPECT_NE(puerta->psicopataFinal->transform().find("Cadera"), nullptr) << "the enemy's body";
+    EXPECT_TRUE(puerta->puertaDeSalaAbierta->activeSelf());
+    EXPECT_FALSE(puerta->puertaDeSalaCerrada->activeSelf());
+    EXPECT_EQ(roomOf(*puerta->puertaDeSalaAbierta), roomOf(puerta->object())) << "the door of the door's own room";
+
+    ojosAbiertos();
+    EXPECT_EQ(puerta->accion, encerrado::Elemento::Accion::SinAccion) << "locked at the start";
+    EXPECT_EQ(puerta->object().layer(), layer("Elemento"));
+    puerta->trabas_desbloqueadas = PuertaFinal::trabas_a_desbloquear();
+    step();
+    EXPECT_EQ(puerta->accion, encerrado::Elemento::Accion::Agarrar);
+    puerta->accion_general();
+    EXPECT_TRUE(puerta->abierta);
+    EXPECT_EQ(camara->getComponent<encerrado::CamaraFinal>()->finalizaciones(), 1);
+    EXPECT_TRUE(puerta->psicopataFinal->activeSelf());
+    EXPECT_EQ(puerta->candado_rojo->transform().parent(), &puerta->transform());
+    EXPECT_FALSE(at("/Jugador")->getComponent<platform::FirstPersonController>()->enabled());
+    stepSeconds(PuertaFinal::espera_puerta_de_sala + 0.05);
+    EXPECT_FALSE(puerta->puertaDeSalaAbierta->activeSelf());
+    EXPECT_TRUE(puerta->puertaDeSalaCerrada->activeSelf());
+    EXPECT_EQ(problemsInLog(), std::vector<std::string>{});
 }

@@ -1,5 +1,5 @@
 // encerrado_rig: writes the enemy's body, his clips, the player's body clips,
-// the eyelids' clips, and their manifest.
+// the eyelids' clips, the final door's swing, and their manifest.
 #include <cstdio>
 #include <string>
 #include <string_view>
@@ -11,6 +11,7 @@
 #include "platform/core/Log.h"
 #include "tools/rig/EnemyMotion.h"
 #include "tools/rig/EyelidMotion.h"
+#include "tools/rig/FinalDoorMotion.h"
 #include "tools/rig/PlayerMotion.h"
 #include "tools/rig/RigCatalog.h"
 #include "tools/rig/Skeleton.h"
@@ -51,6 +52,7 @@ int main(int argc, char** argv) {
         for (const auto& c : EnemyMotion::clips()) std::printf("clip\t%s.clip.json\t%g s\n", c.file.c_str(), c.length);
         for (const auto& c : PlayerMotion::clips()) std::printf("clip\t%s.clip.json\t%g s\n", c.file.c_str(), c.length);
         for (const auto& c : EyelidMotion::clips()) std::printf("clip\t%s.clip.json\t%g s\n", c.file.c_str(), c.length);
+        for (const auto& c : FinalDoorMotion::clips()) std::printf("clip\t%s.clip.json\t%g s\n", c.file.c_str(), c.length);
         return 0;
     }
     if (argc == 2 && (std::string_view(argv[1]) == "--help" || std::string_view(argv[1]) == "-h")) return usage(stdout);

@@ -8,6 +8,7 @@
 #include "tools/common/OutputFolder.h"
 #include "tools/rig/EnemyMotion.h"
 #include "tools/rig/EyelidMotion.h"
+#include "tools/rig/FinalDoorMotion.h"
 #include "tools/rig/IntroLoaderMotion.h"
 #include "tools/rig/LoaderMotion.h"
 #include "tools/rig/PlayerMotion.h"
@@ -297,6 +298,19 @@ bool RigCatalog::writeAll(const std::filesystem::path& folder, const Options& op
     }
     loader["clips"] = std::move(loaderClips);
     manifest["cargador_exterior"] = std::move(loader);
+
+    // The final door's leaf.
+    Json door;
+    write("puerta_final.controller.json", FinalDoorMotion::controllerJson(assetFolder), true);
+    door["controller"] = {{"file", "puerta_final.controller.json"}};
+    Json doorClips = Json::array();
+    for (const auto& c : FinalDoorMotion::clips()) {
+        const std::string file = c.file + ".clip.json";
+        write(file, FinalDoorMotion::clipJson(c), false);
+        doorClips.push_back({{"state", c.state}, {"file", file}, {"seconds", c.length}, {"use", c.use}});
+    }
+    door["clips"] = std::move(doorClips);
+    manifest["puerta_final"] = std::move(door);
 
     if (!write("manifest.json", manifest, true)) return false;
     out.removeStale();

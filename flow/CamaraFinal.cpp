@@ -1,0 +1,7 @@
+#include "flow/CamaraFinal.h"
+
+namespace encerrado {
+
+void CamaraFinal::Finalize() { ++finalizaciones_; }
+
+}  // namespace encerrado

@@ -1,5 +1,7 @@
 #include "enemy/Enemigo.h"
 
+#include "enemy/DispararRigidbody.h"
+#include "enemy/DragRigidbody.h"
 #include "enemy/EstadoAlerta.h"
 #include "enemy/EstadoPatrulla.h"
 #include "enemy/EstadoPersecucion.h"
@@ -19,6 +21,8 @@ void installEnemy(platform::Engine&) {
     classes.add<Voz>("Voz");
     classes.add<Pasos>("Pasos");
     classes.add<VistaPsicopata>("VistaPsicopata");
+    classes.add<DragRigidbody>("DragRigidbody");
+    classes.add<DispararRigidbody>("DispararRigidbody");
 }
 
 }  // namespace encerrado

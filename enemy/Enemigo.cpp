@@ -1,5 +1,6 @@
 #include "enemy/Enemigo.h"
 
+#include "enemy/AvisoPsicopataDespierte.h"
 #include "enemy/DispararRigidbody.h"
 #include "enemy/DragRigidbody.h"
 #include "enemy/EstadoAlerta.h"
@@ -23,6 +24,7 @@ void installEnemy(platform::Engine&) {
     classes.add<VistaPsicopata>("VistaPsicopata");
     classes.add<DragRigidbody>("DragRigidbody");
     classes.add<DispararRigidbody>("DispararRigidbody");
+    classes.add<AvisoPsicopataDespierte>("AvisoPsicopataDespierte");
 }
 
 }  // namespace encerrado

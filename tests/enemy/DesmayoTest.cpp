@@ -185,6 +185,11 @@ TEST_F(Desmayo, HeWakesUpOpaqueAtTheFarthestWaypointFacingTheWorldsForward) {
     EXPECT_NEAR(donde.z, -10, 0.05f);
     const platform::quat giro = find("Psicopata")->transform().rotation();
     EXPECT_NEAR(std::abs(giro.w), 1.0f, 1e-4f);
+    // His animation puts the bones back on him, not where the body lay.
+    step(3);
+    const vec3 cadera = posicion("Cadera");
+    EXPECT_LT(glm::length(platform::vec2(cadera.x - donde.x, cadera.z - donde.z)), 0.3f);
+    EXPECT_GT(cadera.y, donde.y + 0.8f);
 }
 
 TEST_F(Desmayo, TheFarthestWaypointIsAStraightLineAndTheFirstWinsTies) {

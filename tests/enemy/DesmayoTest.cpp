@@ -10,6 +10,7 @@
 #include "enemy/Psicopata.h"
 #include "world/player/Cartera.h"
 #include "platform/animation/Animator.h"
+#include "platform/audio/AudioSource.h"
 #include "platform/core/Engine.h"
 #include "platform/navigation/NavigationAgent.h"
 #include "platform/physics/FirstPersonController.h"
@@ -298,6 +299,33 @@ TEST_F(Desmayo, DraggingPullsTheBodyAndEndsWithWalkAndDampingRestored) {
     // The bone's own damping, as the generated rig gives it.
     EXPECT_FLOAT_EQ(tomado->linearDamping(), 0.05f);
     EXPECT_FLOAT_EQ(tomado->angularDamping(), 0.85f);
+}
+
+TEST_F(Desmayo, TheDragSoundPlaysWhileHeDragsTheBodyAndWalks) {
+    cargarConCuerpo();
+    enemigo().ragdoll(true);
+    stepSeconds(2);
+    auto& camara = find("Camara")->transform();
+    camara.setPosition(posicion("Cadera") + vec3(0, 1.2f, 1.2f));
+    camara.lookAt(posicion("Cadera"));
+    auto* sonido = component<platform::AudioSource>("Extra");
+    caminar().enMovimiento = true;
+    step();
+    EXPECT_FALSE(sonido->isPlaying()) << "walking without the body";
+    Hueso* mano = primero(Hueso::Tipo::Agarrable);
+    mano->accion_general();
+    step(2);
+    ASSERT_TRUE(arrastre().esta_arrastrando);
+    EXPECT_TRUE(sonido->isPlaying());
+    caminar().enMovimiento = false;
+    step();
+    EXPECT_FALSE(sonido->isPlaying()) << "standing with the body";
+    caminar().enMovimiento = true;
+    step();
+    EXPECT_TRUE(sonido->isPlaying());
+    mano->accion_secundaria(false);
+    step(2);
+    EXPECT_FALSE(sonido->isPlaying());
 }
 
 TEST_F(Desmayo, AWakeUpDuringADragLetsTheBoneGoAndRestoresTheWalk) {

@@ -124,6 +124,20 @@ TEST_F(Desmayo, AKnockOutMakesTheBonesPhysicalAndStopsAnimatorAndAgent) {
   }
 }
 
+TEST_F(Desmayo, ADartOnAnyBoneKnocksHimOutAndSendsThatBoneAlong) {
+    for (const Hueso::Tipo tipo : {Hueso::Tipo::Agarrable, Hueso::Tipo::No_Agarrable}) {
+        SCOPED_TRACE(static_cast<int>(tipo));
+        cargarConCuerpo();
+        Hueso* hueso = primero(tipo);
+        hueso->aplicar_fuerza(vec3(0, 0, 2));
+        EXPECT_TRUE(enemigo().desmayado);
+        EXPECT_TRUE(todos_fisicos(true));
+        const vec3 v = hueso->cuerpo_rigido->velocity();
+        EXPECT_NEAR(v.z, 3.4f, 1e-4f);
+        EXPECT_NEAR(v.x, 0, 1e-4f);
+    }
+}
+
 TEST_F(Desmayo, TheBodyFadesOverItsLastThreeSecondsOncePerPhysicsStep) {
     cargarConCuerpo();
     const double golpe = ahora();

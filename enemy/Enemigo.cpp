@@ -1,5 +1,8 @@
 #include "enemy/Enemigo.h"
 
+#include "enemy/AvisoPsicopataDespierte.h"
+#include "enemy/DispararRigidbody.h"
+#include "enemy/DragRigidbody.h"
 #include "enemy/EstadoAlerta.h"
 #include "enemy/EstadoPatrulla.h"
 #include "enemy/EstadoPersecucion.h"
@@ -19,6 +22,9 @@ void installEnemy(platform::Engine&) {
     classes.add<Voz>("Voz");
     classes.add<Pasos>("Pasos");
     classes.add<VistaPsicopata>("VistaPsicopata");
+    classes.add<DragRigidbody>("DragRigidbody");
+    classes.add<DispararRigidbody>("DispararRigidbody");
+    classes.add<AvisoPsicopataDespierte>("AvisoPsicopataDespierte");
 }
 
 }  // namespace encerrado

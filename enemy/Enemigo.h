@@ -6,7 +6,7 @@ class Engine;
 
 namespace encerrado {
 
-// Registers the classes of the enemy's behaviour states, voice, footsteps and sight.
+// Registers the classes of the enemy's behaviour states, voice, footsteps, sight and body dragging.
 void installEnemy(platform::Engine& engine);
 
 }  // namespace encerrado

@@ -1,7 +1,12 @@
 #include "enemy/Psicopata.h"
 
+#include <algorithm>
+
 #include <glm/geometric.hpp>
 
+#include "enemy/DragRigidbody.h"
+#include "enemy/EstadoPatrulla.h"
+#include "enemy/Hueso.h"
 #include "enemy/Pasos.h"
 #include "enemy/VistaPsicopata.h"
 #include "enemy/Voz.h"
@@ -18,6 +23,9 @@
 #include "platform/physics/FirstPersonController.h"
 #include "platform/physics/MovementJoystick.h"
 #include "platform/physics/PhysicsWorld.h"
+#include "platform/render/Material.h"
+#include "platform/render/MeshRenderer.h"
+#include "platform/render/SkinnedMeshRenderer.h"
 #include "world/player/Jugador.h"
 #include "world/player/Reproduccion.h"
 #include "world/player/Sonidos.h"
@@ -40,6 +48,25 @@ constexpr double espera_al_despertar = 40;
 constexpr float volumen_grito = 0.7f;
 // How far below his origin the floor under him is looked for.
 constexpr float alcance_piso = 2;
+// The fade before he wakes up, in seconds.
+constexpr float duracion_desvanecer = 3;
+
+// The first object named `nombre` under `raiz` (itself included) with a T.
+template <class T>
+T* buscar_con_nombre(const platform::SceneObject& raiz, std::string_view nombre) {
+    if (raiz.name() == nombre)
+        if (T* t = raiz.getComponent<T>()) return t;
+    for (platform::Transform* c : raiz.transform().children())
+        if (T* t = buscar_con_nombre<T>(c->object(), nombre)) return t;
+    return nullptr;
+}
+
+template <class R>
+void poner_material(R* renderer, const std::shared_ptr<platform::Material>& material) {
+    if (!renderer || !material) return;
+    const int n = renderer->materialCount() > 0 ? renderer->materialCount() : 1;
+    for (int i = 0; i < n; ++i) renderer->setMaterial(i, material);
+}
 }  // namespace
 
 void Psicopata::declare(platform::ClassBuilder<Psicopata>& c) {
@@ -69,6 +96,15 @@ void Psicopata::declare(platform::ClassBuilder<Psicopata>& c) {
         .field("fuentePasos", &Psicopata::fuentePasos)
         .field("punto_sotano", &Psicopata::punto_sotano)
         .field("animator", &Psicopata::animator)
+        .field("mesh_psicopata", &Psicopata::mesh_psicopata)
+        .field("psicopata_eyes", &Psicopata::psicopata_eyes)
+        .field("psicopata_mouthT", &Psicopata::psicopata_mouthT)
+        .field("psicopata_mouthB", &Psicopata::psicopata_mouthB)
+        .field("chainsaw", &Psicopata::chainsaw)
+        .field("psicopata_albido", &Psicopata::psicopata_albido)
+        .field("chainsaw_albido", &Psicopata::chainsaw_albido)
+        .field("psicopata_transparente", &Psicopata::psicopata_transparente)
+        .field("chainsaw_transparente", &Psicopata::chainsaw_transparente)
         .method("despertar", &Psicopata::despertar)
         .method("continuar_tras_puerta", &Psicopata::continuar_tras_puerta)
         .method("ColliderModoFantasmaActivado", &Psicopata::ColliderModoFantasmaActivado);
@@ -105,6 +141,7 @@ void Psicopata::onCreate() {
 }
 
 void Psicopata::onFirstRun() {
+    buscar_cuerpo();
     asignar_velocidades();
     en_espera = true;
     callLater("despertar", espera_al_despertar);
@@ -291,9 +328,116 @@ void Psicopata::reproducir_pasos() {
 }
 
 bool Psicopata::cuerpo_arrastrado() const {
-    // Read from the body-dragging component (esta_arrastrando) once the
-    // bones can be dragged; until then nobody drags him.
-    return false;
+    const DragRigidbody* d = drag_rigidbody.get();
+    return d && d->esta_arrastrando;
+}
+
+void Psicopata::buscar_cuerpo() {
+    // The body comes from the generated rig under his object; scene data may
+    // name its parts and looks, and what it leaves out is found here.
+    if (!drag_rigidbody) drag_rigidbody = getComponentInChildren<DragRigidbody>(true);
+    huesos.clear();
+    for (Hueso* h : engine().findObjectsOfType<Hueso>()) huesos.emplace_back(h);
+    const platform::SceneObject& raiz = object();
+    if (!mesh_psicopata) mesh_psicopata = getComponentInChildren<platform::SkinnedMeshRenderer>(true);
+    if (!psicopata_eyes) psicopata_eyes = buscar_con_nombre<platform::MeshRenderer>(raiz, "Ojos");
+    if (!psicopata_mouthT) psicopata_mouthT = buscar_con_nombre<platform::MeshRenderer>(raiz, "Boca superior");
+    if (!psicopata_mouthB) psicopata_mouthB = buscar_con_nombre<platform::MeshRenderer>(raiz, "Boca inferior");
+    if (!chainsaw) chainsaw = buscar_con_nombre<platform::MeshRenderer>(raiz, "Machete");
+    auto material = [&](platform::Asset<platform::Material>& campo, const char* archivo) {
+        if (campo) return;
+        std::string error;
+        campo.value = engine().assets().load<platform::Material>(std::string("generated/rigs/") + archivo, error);
+    };
+    // The opaque looks are those the renderers start with.
+    if (!psicopata_albido && mesh_psicopata && mesh_psicopata->materialCount() > 0)
+        psicopata_albido.value = mesh_psicopata->materials()[0];
+    if (!chainsaw_albido && chainsaw && chainsaw->materialCount() > 0) chainsaw_albido.value = chainsaw->materials()[0];
+    if (mesh_psicopata || chainsaw) {
+        material(psicopata_transparente, "psicopata_transparente.material.json");
+        material(chainsaw_transparente, "machete_transparente.material.json");
+        if (!psicopata_transparente || !chainsaw_transparente)
+            platform::Log::warning(describe() + ": no see-through looks for the fade before he wakes up");
+    }
+}
+
+void Psicopata::poner_materiales(bool transparentes) {
+    const auto& cuerpo = transparentes ? psicopata_transparente.value : psicopata_albido.value;
+    const auto& arma = transparentes ? chainsaw_transparente.value : chainsaw_albido.value;
+    poner_material(mesh_psicopata.get(), cuerpo);
+    poner_material(psicopata_eyes.get(), cuerpo);
+    poner_material(psicopata_mouthT.get(), cuerpo);
+    poner_material(psicopata_mouthB.get(), cuerpo);
+    poner_material(chainsaw.get(), arma);
+}
+
+void Psicopata::ragdoll(bool activo) {
+    activar_agitacion(false);
+    if (platform::Animator* a = animator.get()) a->setEnabled(!activo);
+    if (platform::NavigationAgent* agente = nav_mesh_agent.get()) agente->setEnabled(!activo);
+    desmayado = activo;
+    if (DragRigidbody* d = drag_rigidbody.get()) d->setEnabled(activo);
+    for (auto& h : huesos)
+        if (Hueso* hueso = h.get()) hueso->ragdoll(activo);
+    if (!activo) return;
+    // One knock-out at a time: a hit while he is down starts his time again,
+    // and a fade already under way gives way to the opaque looks.
+    if (rutina_desmayo) stopRoutine(rutina_desmayo);
+    if (rutina_desvanecer) {
+        stopRoutine(rutina_desvanecer);
+        rutina_desvanecer = {};
+        poner_materiales(false);
+    }
+    rutina_desmayo = startRoutine(resetear_desmayo(), "resetear_desmayo");
+}
+
+platform::Routine Psicopata::resetear_desmayo() {
+    const float tiempo = duracion_desvanecer;
+    co_await platform::Seconds{tiempoDormir - tiempo};
+    rutina_desvanecer = startRoutine(desvanecer(), "desvanecer");
+    co_await platform::Seconds{tiempo};
+    ragdoll(false);
+    resetear_posicion(punto_mas_lejano());
+    transform().setRotation(platform::quat(1, 0, 0, 0));
+    mirar_al_jugador(false);
+    rutina_desmayo = {};
+}
+
+platform::Routine Psicopata::desvanecer() {
+    poner_materiales(true);
+    const platform::Color blanco{1, 1, 1, 1};
+    if (platform::Material* m = psicopata_transparente.get()) m->setColor(blanco);
+    if (platform::Material* m = chainsaw_transparente.get()) m->setColor(blanco);
+    const double tiempoInicial = engine().time().now();
+    const double tiempoLerp = duracion_desvanecer;
+    const double tiempoFinal = tiempoInicial + duracion_desvanecer;
+    while (engine().time().now() < tiempoFinal) {
+        const double f = std::clamp((engine().time().now() - tiempoInicial) / tiempoLerp, 0.0, 1.0);
+        const platform::Color color{1, 1, 1, static_cast<float>(1.0 - f)};
+        if (platform::Material* m = psicopata_transparente.get()) m->setColor(color);
+        if (platform::Material* m = chainsaw_transparente.get()) m->setColor(color);
+        poner_materiales(true);
+        co_await platform::PhysicsStep{};
+    }
+    poner_materiales(false);
+    rutina_desvanecer = {};
+}
+
+platform::vec3 Psicopata::punto_mas_lejano() const {
+    const auto* patrulla = dynamic_cast<const encerrado::EstadoPatrulla*>(EstadoPatrulla.get());
+    const Jugador* j = jugador.get();
+    platform::vec3 mejor = transform().position();
+    if (!patrulla) return mejor;
+    bool primero = true;
+    const platform::vec3 desde = j ? j->transform().position() : transform().position();
+    for (const auto& punto : patrulla->puntos_de_camino) {
+        const platform::Transform* w = punto.get();
+        if (!w) continue;
+        // Strictly farther: the first of equally far waypoints stays.
+        if (primero || glm::distance(desde, w->position()) > glm::distance(desde, mejor)) mejor = w->position();
+        primero = false;
+    }
+    return mejor;
 }
 
 void Psicopata::sonido_de_arrastre() {

@@ -2,7 +2,9 @@
 
 #include <string>
 #include <string_view>
+#include <vector>
 
+#include "platform/core/Assets.h"
 #include "platform/core/ClassRegistry.h"
 #include "platform/core/Component.h"
 #include "platform/core/Math.h"
@@ -14,6 +16,9 @@ class AudioSource;
 class BoxCollider;
 class Collider;
 class FirstPersonController;
+class Material;
+class MeshRenderer;
+class SkinnedMeshRenderer;
 class MovementJoystick;
 class NavigationAgent;
 }  // namespace platform
@@ -21,6 +26,8 @@ class NavigationAgent;
 namespace encerrado {
 
 class Agitacion;
+class DragRigidbody;
+class Hueso;
 class Jugador;
 class Mirar_A;
 class Pasos;
@@ -90,6 +97,24 @@ public:
     platform::Ref<Voz> voz;
     // The agitation sound layer.
     platform::Ref<Agitacion> agitacion;
+    // Enabled only while he lies knocked out.
+    platform::Ref<DragRigidbody> drag_rigidbody;
+    // Every bone of the scene.
+    std::vector<platform::Ref<Hueso>> huesos;
+    // The body, its face and the weapon, and their looks: opaque, and
+    // see-through for the fade before he wakes up.
+    platform::Ref<platform::SkinnedMeshRenderer> mesh_psicopata;
+    platform::Ref<platform::MeshRenderer> psicopata_eyes;
+    platform::Ref<platform::MeshRenderer> psicopata_mouthT;
+    platform::Ref<platform::MeshRenderer> psicopata_mouthB;
+    platform::Ref<platform::MeshRenderer> chainsaw;
+    platform::Asset<platform::Material> psicopata_albido;
+    platform::Asset<platform::Material> chainsaw_albido;
+    platform::Asset<platform::Material> psicopata_transparente;
+    platform::Asset<platform::Material> chainsaw_transparente;
+    // The running knock-out and fade; one knock-out at a time.
+    platform::RoutineHandle rutina_desmayo;
+    platform::RoutineHandle rutina_desvanecer;
 
     // Copies the set of the chosen difficulty into the four values of this game.
     void asignar_velocidades();
@@ -122,6 +147,17 @@ public:
     void continuar_tras_puerta();
     // Switches the agitation sound layer on or off.
     void activar_agitacion(bool activada);
+    // true knocks him out as a ragdoll for tiempoDormir seconds; false
+    // stands him up. A knock-out while he is down starts his time again.
+    void ragdoll(bool activo);
+    // The knock-out: the fade in its last 3 s, then he stands up at the
+    // waypoint farthest from the player.
+    platform::Routine resetear_desmayo();
+    // Body and weapon from opaque to nearly invisible over 3 s.
+    platform::Routine desvanecer();
+    // The waypoint farthest from the player in a straight line; the first
+    // of equally far ones.
+    platform::vec3 punto_mas_lejano() const;
 
 protected:
     void onCreate() override;
@@ -142,6 +178,8 @@ private:
     void mirar_al_jugador(bool mirar);
     bool puerta_final_abierta() const;
     bool cuerpo_arrastrado() const;
+    void buscar_cuerpo();
+    void poner_materiales(bool transparentes);
     // The component on his own object whose registered class has this name.
     platform::Component* componente_llamado(std::string_view clase) const;
 };

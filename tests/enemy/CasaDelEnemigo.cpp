@@ -1,5 +1,6 @@
 #include "tests/enemy/CasaDelEnemigo.h"
 
+#include <cstring>
 #include <memory>
 
 #include "app/GameSetup.h"
@@ -50,7 +51,7 @@ void CasaDelEnemigo::cargar(const Casa& casa) {
         {"tag": "Piso", "clips": ["pruebas/piso-0.wav", "pruebas/piso-1.wav", "pruebas/piso-2.wav", "pruebas/piso-3.wav"]},
         {"tag": "Escalera", "clips": ["pruebas/escalera-0.wav", "pruebas/escalera-1.wav", "pruebas/escalera-2.wav",
                                       "pruebas/escalera-3.wav"]}])";
-    loadScene(R"({"objects": [
+    std::string escena = std::string(R"({"objects": [
       {"name": "Banco", "components": [{"type": "Sonidos", "psicopata_grito": "pruebas/psicopata_grito.wav"}]})" +
               std::string(casa.estadoJuego ? R"(, {"name": "Opciones", "components": [{"type": "EstadoJuego"}]})" : "") +
               R"(,
@@ -89,6 +90,13 @@ void CasaDelEnemigo::cargar(const Casa& casa) {
           {"type": "CapsuleCollider", "isTrigger": true, "enabled": false, "radius": 3, "height": 12,
            "direction": "Z", "center": [0, 0, 3]}]}]})" +
               puntos + (casa.extra.empty() ? "" : ",\n" + casa.extra) + "]}");
+    if (casa.cuerpo) {
+        const std::string hijos = R"("children": [)";
+        escena.insert(escena.find(hijos) + hijos.size(), R"({"template": "generated/rigs/psicopata.json"}, )");
+        for (size_t at = 0; (at = escena.find(R"("animator": "/Psicopata")", at)) != std::string::npos;)
+            escena.insert(at += std::strlen(R"("animator": "/Psicopata)"), "/Cuerpo");
+    }
+    loadScene(escena);
     olvidarSonidos();
 }
 

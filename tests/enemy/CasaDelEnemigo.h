@@ -31,6 +31,9 @@ struct Casa {
     // Extra fields of the voice component.
     std::string voz;
     bool estadoJuego = false;
+    // The generated body under the enemy ("Cuerpo", its bones and looks),
+    // whose animator then drives him.
+    bool cuerpo = false;
 };
 
 class CasaDelEnemigo : public testing_support::EngineFixture {

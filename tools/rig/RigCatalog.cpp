@@ -173,6 +173,7 @@ RigCatalog::Options RigCatalog::optionsFrom(const platform::ClassRegistry& class
     const platform::ComponentClass* hueso = classes.find("Hueso");
     options.boneKind = hueso && hueso->field("tipo");
     options.pushComponent = classes.find("DispararRigidbody") != nullptr;
+    options.dragComponent = classes.find("DragRigidbody") != nullptr;
     return options;
 }
 
@@ -182,6 +183,7 @@ Json RigCatalog::enemyTemplate(const Options& options) {
     root["name"] = "Cuerpo";
     root["components"] = Json::array(
         {{{"type", "Animator"}, {"controller", asset("psicopata.controller.json")}}, bodyRenderer(s)});
+    if (options.dragComponent) root["components"].push_back({{"type", "DragRigidbody"}, {"enabled", false}});
     Json children = Json::array();
     for (size_t i = 0; i < s.bones().size(); ++i)
         if (s.bones()[i].parent < 0) children.push_back(boneObject(s, static_cast<int>(i), options));

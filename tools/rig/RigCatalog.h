@@ -21,12 +21,14 @@ public:
     static constexpr const char* assetFolder = "generated/rigs";
 
     // What the game's classes can take, looked up by the caller in the class
-    // registry: a bone's kind ("tipo" of "Hueso") and the bone's push
-    // component ("DispararRigidbody") are written only once they exist, so
-    // the template always loads.
+    // registry: a bone's kind ("tipo" of "Hueso"), the bone's push
+    // component ("DispararRigidbody") and the body's drag component
+    // ("DragRigidbody", disabled until a knock-out) are written only once
+    // they exist, so the template always loads.
     struct Options {
         bool boneKind = false;
         bool pushComponent = false;
+        bool dragComponent = false;
     };
     // From the registry, once the game's classes are registered in it.
     static Options optionsFrom(const platform::ClassRegistry& classes);

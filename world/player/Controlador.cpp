@@ -1,5 +1,7 @@
 #include "world/player/Controlador.h"
 
+#include "enemy/DispararRigidbody.h"
+#include "enemy/Hueso.h"
 #include "platform/core/Engine.h"
 #include "platform/core/Log.h"
 #include "platform/physics/FirstPersonController.h"
@@ -13,6 +15,11 @@
 #include "world/player/Vista.h"
 
 namespace encerrado {
+
+namespace {
+// How far beyond a held bone a throw pushes it.
+constexpr float alcance_empuje = 1.0f;
+}  // namespace
 
 void Controlador::declare(platform::ClassBuilder<Controlador>& c) {
     c.field("imagenPrincipal", &Controlador::imagenPrincipal)
@@ -56,8 +63,12 @@ void Controlador::agarrar_objeto() {
 void Controlador::soltar_objeto() {
     const Cartera* cartera = Cartera::actual();
     if (!cartera) return;
-    // A held bone's push along the view comes with the bone's spring push;
-    // for now letting go is all that happens to it.
+    // A held bone is first pushed along the view, then let go below.
+    if (Hueso* hueso = cartera->hueso_en_mano.get())
+        if (auto* empuje = hueso->getComponent<DispararRigidbody>()) {
+            const platform::Transform* camara = camara_asociada.get();
+            if (camara) empuje->disparar(camara->position(), hueso->transform().position(), camara->forward(), alcance_empuje);
+        }
     if (cartera->contiene_algo())
         if (Elemento* contenido = cartera->obtener_contenido()) contenido->accion_secundaria(true);
 }

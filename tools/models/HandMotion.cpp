@@ -41,7 +41,7 @@ quat turned(const std::vector<Turn>& turns) {
 Held held(const std::string& model) {
     if (model.rfind("llave", 0) == 0) return {{0, 0.01f, 0.02f}, {{yAxis, -90}, {xAxis, -30}, {yAxis, -15}}};
     if (model == "martillo") return {{0, -0.03f, 0.04f}, {{zAxis, 90}, {yAxis, -70}, {xAxis, 15}}};
-    if (model == "pinza" || model == "tenaza") return {{0, -0.01f, 0.03f}, {{yAxis, -90}, {xAxis, -70}, {yAxis, -15}}};
+    if (model == "pinza" || model == "tenaza") return {{0, 0.03f, 0.03f}, {{yAxis, -90}, {xAxis, -70}, {yAxis, -15}}};
     if (model == "codigo") return {{-0.1f, 0.07f, 0}, {{xAxis, -75}, {yAxis, -8}}};
     if (model == "caja_de_madera") return {{-0.2f, -0.07f, 0.2f}, {{yAxis, -8}}};
     if (model == "escopeta") return {{-0.06f, -0.02f, 0.2f}, {{yAxis, -2}, {xAxis, -2}}};

@@ -310,10 +310,10 @@ ItemShapes::Model mano() {
 // the shotgun's muzzle flash.
 ItemShapes::Model llama() {
     ItemShapes::Model m{"llama", "the blowtorch's flame, at its nozzle", {}, {}};
-    m.mesh.use("llama").loft({{{0, 0, 0}, 0.0075f, 0.0075f},
-                              {{0, 0, 0.022f}, 0.0105f, 0.0105f},
-                              {{0, 0, 0.06f}, 0.0045f, 0.0045f},
-                              {{0, 0, 0.075f}, 0, 0}},
+    m.mesh.use("llama").loft({{{0, 0, 0}, 0.008f, 0.008f},
+                              {{0, 0, 0.03f}, 0.014f, 0.014f},
+                              {{0, 0, 0.085f}, 0.006f, 0.006f},
+                              {{0, 0, 0.115f}, 0, 0}},
                              8, {1, 0, 0}, {0, 1, 0});
     return m;  // hangs from its base, not rested
 }

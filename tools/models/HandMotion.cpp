@@ -45,7 +45,7 @@ Held held(const std::string& model) {
     if (model == "codigo") return {{-0.1f, 0.07f, 0}, {{xAxis, -75}, {yAxis, -8}}};
     if (model == "caja_de_madera") return {{-0.2f, -0.07f, 0.2f}, {{yAxis, -8}}};
     if (model == "escopeta") return {{-0.06f, -0.02f, 0.2f}, {{yAxis, -2}, {xAxis, -2}}};
-    if (model == "mano") return {{-0.02f, 0, 0.04f}, {{xAxis, 15}, {zAxis, -15}}};
+    if (model == "mano") return {{-0.04f, 0.01f, 0.13f}, {{xAxis, -10}, {yAxis, -15}, {zAxis, -15}}};
     if (model == "soplete") return {{-0.02f, -0.1f, 0.05f}, {{yAxis, -10}, {xAxis, 8}}};
     if (model == "bambu") return {{0, -0.0135f, -0.25f}, {}};
     return {{-0.02f, -0.1f, 0.04f}, {{xAxis, 10}, {zAxis, -12}}};  // the bottles

@@ -302,7 +302,7 @@ ItemShapes::Model mano() {
         m.mesh.polyline({{xs[k], 0.001f, 0.04f}, {xs[k], -0.004f, 0.05f + lengths[k]}, {xs[k], -0.03f, 0.068f + lengths[k]}},
                         0.0082f, 6);
     m.mesh.polyline({{-0.034f, -0.002f, -0.012f}, {-0.062f, -0.01f, 0.022f}, {-0.056f, -0.024f, 0.05f}}, 0.0095f, 6);
-    m.mesh.use("manga").bar({0, 0, -0.035f}, {0, -0.004f, -0.16f}, 0.031f, 10, 0.034f);
+    m.mesh.use("manga").bar({0, 0, -0.035f}, {0, -0.008f, -0.42f}, 0.031f, 10, 0.037f);
     return rest(std::move(m));
 }
 

@@ -2,6 +2,7 @@
 #include <gtest/gtest.h>
 
 #include <cmath>
+#include <optional>
 #include <set>
 #include <string>
 #include <vector>
@@ -11,10 +12,14 @@
 #include "flow/EstadoEscena.h"
 #include "platform/app/CommandLine.h"
 #include "platform/navigation/NavigationMesh.h"
+#include "platform/animation/Animator.h"
+#include "platform/physics/BoxCollider.h"
 #include "platform/physics/Collider.h"
 #include "platform/physics/FirstPersonController.h"
 #include "platform/physics/PhysicsWorld.h"
 #include "platform/render/Camera.h"
+#include "platform/render/Mesh.h"
+#include "platform/render/MeshRenderer.h"
 #include "tests/support/EngineFixture.h"
 #include "interface/effects/Parpadeo.h"
 #include "interface/ui/UI_Canvas.h"
@@ -27,6 +32,7 @@
 #include "platform/ui/InterfaceSystem.h"
 #include "world/items/Objeto.h"
 #include "world/player/Controlador.h"
+#include "world/player/ObjetosEnMano.h"
 #include "world/player/Vista.h"
 #include "world/puzzles/Puerta.h"
 #include "world/puzzles/PuertaFinal.h"
@@ -526,4 +532,191 @@ TEST_F(EscenaJuego, TheFinalDoorOpensOnTheLocksAskedForAndEndsThePlay) {
     EXPECT_FALSE(puerta->puertaDeSalaAbierta->activeSelf());
     EXPECT_TRUE(puerta->puertaDeSalaCerrada->activeSelf());
     EXPECT_EQ(problemsInLog(), std::vector<std::string>{});
+}
+
+// Every state the game plays on an in-hand model is in that model's
+// animator, and playing it moves the item the hands hold.
+TEST_F(EscenaJuego, EveryInHandStateTheGamePlaysExistsAndMovesItsModel) {
+    using M = encerrado::ObjetosEnMano;
+    struct Caso {
+        const char* modelo;
+        M::Modelo& campo;
+        const char* estado;
+    };
+    const Caso casos[] = {{"bambu", M::bambu, "E_Bambu"},
+                          {"martillo", M::martillo, "E_Martillo"},
+                          {"pinza", M::pinza, "E_Pinza"},
+                          {"codigo", M::codigo, "E_Codigo"},
+                          {"llaveOxidada", M::llaveOxidada, "E_Llave"},
+                          {"llaveRoja", M::llaveRoja, "E_Llave"},
+                          {"llaveAzul", M::llaveAzul, "E_Llave"},
+                          {"tenaza", M::tenaza, "E_Tenaza"},
+                          {"caja_de_madera", M::caja_de_madera, "E_Caja"},
+                          {"escopeta", M::escopeta, "E_Escopeta"},
+                          {"escopeta", M::escopeta, "D_Escopeta"},
+                          {"agarrar", M::agarrar, "E_Agarrar"},
+                          {"soplete", M::soplete, "E_Soplete"},
+                          {"soplete", M::soplete, "C_Soplete"},
+                          {"soplete", M::soplete, "S_Soplete"},
+                          {"botella_1", M::botella_1, "E_Botella_1"},
+                          {"botella_2", M::botella_2, "E_Botella_2"},
+                          {"botella_3", M::botella_3, "E_Botella_3"}};
+    step();
+    for (const Caso& c : casos) {
+        SCOPED_TRACE(std::string(c.modelo) + " " + c.estado);
+        SceneObject* modelo = c.campo.get();
+        ASSERT_NE(modelo, nullptr);
+        EXPECT_EQ(modelo->name(), c.modelo);
+        EXPECT_FALSE(modelo->activeSelf()) << "the hands start empty";
+        platform::Transform* pieza = modelo->transform().find("Modelo");
+        ASSERT_NE(pieza, nullptr);
+        M::activar_elemento(modelo, c.estado);
+        EXPECT_TRUE(modelo->activeSelf());
+        // The animator the hands play it on: the first one on the model or below it.
+        auto* animador = modelo->getComponentInChildren<platform::Animator>();
+        ASSERT_NE(animador, nullptr);
+        EXPECT_TRUE(animador->hasState(c.estado));
+        step();
+        EXPECT_EQ(animador->currentState(), c.estado);
+        const vec3 al_empezar = pieza->localPosition();
+        float lejos = 0;
+        for (int k = 0; k < 150; ++k) {
+            step();
+            lejos = std::max(lejos, glm::distance(pieza->localPosition(), al_empezar));
+        }
+        EXPECT_GT(lejos, 0.02f) << "the item moved";
+        if (c.estado[0] == 'E') {
+            EXPECT_GT(pieza->localPosition().y, al_empezar.y + 0.05f) << "it came up into view";
+        }
+        M::vaciar_manos();
+    }
+    // Shown without a state, a model keeps the pose it is held in.
+    M::activar_elemento(M::martillo.get(), "");
+    step();
+    EXPECT_TRUE(M::martillo->activeSelf());
+    M::activar_elemento(M::mujer.get(), "");
+    EXPECT_EQ(M::mujer->getComponentInChildren<platform::Animator>(), nullptr);
+    EXPECT_EQ(problemsInLog(), std::vector<std::string>{});
+}
+
+namespace {
+
+// Whether the segment from a to b passes through the box of a mesh as drawn
+// at its object (the mesh's bounds, turned and scaled with the object).
+bool cruza(const platform::MeshRenderer& r, const vec3& a, const vec3& b) {
+    const auto& mesh = r.mesh();
+    if (!mesh) return false;
+    const platform::Transform& t = r.transform();
+    const vec3 p = t.inverseTransformPoint(a), q = t.inverseTransformPoint(b);
+    const vec3 lo = mesh->boundsMin(), hi = mesh->boundsMax();
+    float entra = 0, sale = 1;
+    for (int k = 0; k < 3; ++k) {
+        const float d = q[k] - p[k];
+        if (std::abs(d) < 1e-9f) {
+            if (p[k] < lo[k] || p[k] > hi[k]) return false;
+            continue;
+        }
+        float t0 = (lo[k] - p[k]) / d, t1 = (hi[k] - p[k]) / d;
+        if (t0 > t1) std::swap(t0, t1);
+        entra = std::max(entra, t0);
+        sale = std::min(sale, t1);
+        if (entra > sale) return false;
+    }
+    return true;
+}
+
+}  // namespace
+
+// Every item the placement can show, whatever the difficulty, is found by
+// the game's view ray from where the player can stand in front of it, once
+// the drawer or cupboard that holds it is open.
+TEST_F(EscenaJuego, EveryPlacedItemIsInViewFromWhereThePlayerStands) {
+    auto* estado = EstadoEscena::estadoEscena.get();
+    ASSERT_NE(estado, nullptr);
+    std::vector<SceneObject*> items;
+    for (const auto* grupo : {&estado->pinzas, &estado->martillos, &estado->tenazas, &estado->codigos, &estado->llavesOxidadas})
+        for (const auto& o : *grupo) items.push_back(o.get());
+    for (const auto* o : {&estado->soplete, &estado->llaveRoja, &estado->llaveAzul, &estado->cajaDeMadera})
+        items.push_back(o->get());
+    ASSERT_GE(items.size(), 14u);
+    step();
+    // The difficulties show different subsets of them: show them all.
+    for (SceneObject* item : items) {
+        ASSERT_NE(item, nullptr);
+        item->setActive(true);
+    }
+    auto* fisica = platform::PhysicsWorld::of(engine());
+    SceneObject& j = jugador();
+    SceneObject& camara = encerrado::Camara::buscar(engine())->object();
+    const std::uint32_t suelo = engine().project().layerMask({"PisoAgente"});
+    const std::uint32_t solido = engine().project().layerMask({"Estatico", "ElementoConColision", "Elemento"});
+    const std::uint32_t vista = engine().project().layerMask({"Estatico", "Elemento", "ElementoConColision", "Hueso"});
+    auto suelo_bajo = [&](const vec3& p) -> std::optional<float> {
+        platform::RaycastHit hit;
+        if (!fisica->raycast(p, vec3(0, -1, 0), 3.5f, suelo, hit)) return std::nullopt;
+        return hit.point.y;
+    };
+    stepSeconds(1.0);
+    const auto bajo_el_jugador = suelo_bajo(j.transform().position() + vec3(0, 1.0f, 0));
+    ASSERT_TRUE(bajo_el_jugador);
+    const float altura_del_origen = j.transform().position().y - *bajo_el_jugador;
+
+    for (SceneObject* item : items) {
+        SCOPED_TRACE(item->name());
+        auto* objeto = item->getComponent<encerrado::Objeto>();
+        auto* caja = item->getComponent<platform::BoxCollider>();
+        ASSERT_TRUE(objeto && caja);
+        // In a drawer or behind a door: open it and stand where it opens.
+        std::vector<float> rumbos;
+        if (auto* tirador = item->parent() ? item->parent()->getComponent<encerrado::Tirador>() : nullptr) {
+            tirador->accion_general();
+            stepSeconds(1.5);
+            const vec3 f = tirador->transform().forward();
+            const float frente = glm::degrees(std::atan2(f.x, f.z));
+            rumbos = {frente, frente - 25, frente + 25};
+        } else {
+            for (int k = 0; k < 8; ++k) rumbos.push_back(45.0f * k);
+        }
+        const vec3 centro = item->transform().transformPoint(caja->center());
+        bool visto = false;
+        std::string por_que = "no place in front of it from which the view ray finds it";
+        for (float rumbo : rumbos) {
+            for (float distancia : {0.55f, 0.7f, 0.85f}) {
+                const vec3 donde = centro + distancia * vec3(std::sin(glm::radians(rumbo)), 0, std::cos(glm::radians(rumbo)));
+                const auto piso = suelo_bajo(vec3(donde.x, centro.y + 0.3f, donde.z));
+                if (!piso || centro.y - *piso > 1.5f) continue;
+                // Room to stand there.
+                if (fisica->capsulePenetration(vec3(donde.x, *piso + 0.95f, donde.z), 0.3f, 1.8f, solido, &j) != vec3(0))
+                    continue;
+                j.transform().setPosition(vec3(donde.x, *piso + altura_del_origen, donde.z));
+                step(3);
+                // Look at the item, as the look pad would turn the view.
+                const vec3 ojo = camara.transform().position();
+                const vec3 d = glm::normalize(centro - ojo);
+                j.transform().setRotation(platform::math::fromEuler(vec3(0, glm::degrees(std::atan2(d.x, d.z)), 0)));
+                camara.transform().setLocalRotation(platform::math::fromEuler(vec3(glm::degrees(std::asin(-d.y)), 0, 0)));
+                step();
+                ASSERT_TRUE(encerrado::Vista::vista);
+                if (encerrado::Vista::vista->elemento_en_vista.get() != objeto) continue;
+                // And nothing drawn stands between the eye and the item: it is seen, not only hit.
+                platform::RaycastHit golpe;
+                ASSERT_TRUE(fisica->raycast(ojo, d, 2.2f, vista, golpe));
+                const vec3 llegada = golpe.point - d * 0.002f;
+                std::string tapa;
+                engine().forEachObject([&](SceneObject& o) {
+                    auto* r = o.getComponent<platform::MeshRenderer>();
+                    if (!r || !o.activeInHierarchy() || &o == item || o.transform().isChildOf(j.transform())) return;
+                    if (tapa.empty() && cruza(*r, ojo, llegada)) tapa = o.name() + " in " + o.parent()->name();
+                });
+                if (!tapa.empty()) {
+                    por_que = "hidden behind " + tapa;
+                    continue;
+                }
+                visto = true;
+                break;
+            }
+            if (visto) break;
+        }
+        EXPECT_TRUE(visto) << por_que;
+    }
 }

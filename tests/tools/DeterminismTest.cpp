@@ -13,6 +13,7 @@
 #include "platform/core/ClassRegistry.h"
 #include "platform/core/Engine.h"
 #include "tests/tools/GeneratedFolder.h"
+#include "tools/models/ModelCatalog.h"
 #include "tools/navbake/SceneBaker.h"
 #include "tools/paint/PictureCatalog.h"
 #include "tools/rig/RigCatalog.h"
@@ -108,6 +109,21 @@ TEST_F(FreshRun, RigsAndClipsMatchTheBuildsByteForByte) {
     expectSameAs(generatedRigs());
 }
 
+TEST_F(FreshRun, ItemModelsAndHandClipsMatchTheBuildsByteForByte) {
+    std::string error;
+    ASSERT_TRUE(tools::models::ModelCatalog::writeAll(folder_, error)) << error;
+    const fs::path built = generatedRigs().parent_path() / "models";
+    expectSameAs(built);
+    expectOnlyOwnOldFilesGone();
+    // Every file the build made is one a fresh run makes.
+    for (const auto& name : namesIn(built)) EXPECT_TRUE(fs::exists(folder_ / name)) << name;
+    // And a second run in the same folder changes nothing.
+    const std::string before = bytesOf(folder_ / "llave_azul.mesh.json");
+    ASSERT_TRUE(tools::models::ModelCatalog::writeAll(folder_, error)) << error;
+    EXPECT_EQ(bytesOf(folder_ / "llave_azul.mesh.json"), before);
+    expectSameAs(built);
+}
+
 TEST_F(FreshRun, NavigationMeshesMatchTheBuildsByteForByte) {
     std::string error;
     ASSERT_TRUE(tools::navbake::SceneBaker::bakeAll(generatedNavigation().parent_path().parent_path(), folder_, error))
@@ -129,6 +145,9 @@ TEST_F(FreshRun, AnUnwritableFolderIsAClearError) {
     error.clear();
     EXPECT_FALSE(tools::rig::RigCatalog::writeAll(blocked / "rigs", {}, error));
     EXPECT_NE(error.find("rigs"), std::string::npos) << error;
+    error.clear();
+    EXPECT_FALSE(tools::models::ModelCatalog::writeAll(blocked / "models", error));
+    EXPECT_NE(error.find("models"), std::string::npos) << error;
 }
 
 }  // namespace

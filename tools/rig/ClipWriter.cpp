@@ -11,7 +11,9 @@ namespace {
 
 double rounded(ClipWriter::Kind kind, double v) {
     switch (kind) {
-        case ClipWriter::Kind::Position: return Rounding::metres(v);
+        case ClipWriter::Kind::Position:
+        case ClipWriter::Kind::Scale: return Rounding::metres(v);
+        case ClipWriter::Kind::Active: return v > 0.5 ? 1 : 0;
         case ClipWriter::Kind::Rotation: return Rounding::degrees(v);
         case ClipWriter::Kind::Property: return Rounding::hundredths(v);
     }
@@ -47,14 +49,20 @@ nlohmann::ordered_json ClipWriter::write(const std::vector<Track>& tracks, doubl
             t["component"] = track.component;
             t["property"] = track.property;
         } else {
-            t["property"] = track.kind == Kind::Position ? "position" : "rotation";
+            t["property"] = track.kind == Kind::Position   ? "position"
+                            : track.kind == Kind::Rotation ? "rotation"
+                            : track.kind == Kind::Scale    ? "scale"
+                                                           : "active";
         }
         nlohmann::ordered_json keys = nlohmann::ordered_json::array();
         for (size_t k = 0; k < times.size(); ++k) {
             // A key between two equal ones adds nothing to a straight line.
             const bool inner = k > 0 && k + 1 < times.size();
             if (inner && values[k][i] == values[k - 1][i] && values[k][i] == values[k + 1][i]) continue;
-            keys.push_back({{"t", times[k]}, {"value", values[k][i]}});
+            if (track.kind == Kind::Active)
+                keys.push_back({{"t", times[k]}, {"value", !values[k][i].empty() && values[k][i][0] > 0.5}});
+            else
+                keys.push_back({{"t", times[k]}, {"value", values[k][i]}});
         }
         t["keys"] = std::move(keys);
         jsonTracks.push_back(std::move(t));

@@ -13,7 +13,7 @@ namespace tools::rig {
 // held value is two keys.
 class ClipWriter {
 public:
-    enum class Kind { Position, Rotation, Property };
+    enum class Kind { Position, Rotation, Scale, Active, Property };
     struct Track {
         std::string path;
         Kind kind = Kind::Position;
@@ -21,7 +21,7 @@ public:
         int width = 3;
     };
     // The values of every track at a time, in the order of the tracks;
-    // rotations as Euler degrees [x, y, z].
+    // rotations as Euler degrees [x, y, z], a flag as [0] or [1].
     using Sampler = std::function<std::vector<std::vector<double>>(double t)>;
 
     static nlohmann::ordered_json write(const std::vector<Track>& tracks, double length, bool loop, double step,

@@ -44,7 +44,7 @@ float NavigationAgent::remainingDistance() const {
         d += glm::distance(at, c);
         at = c;
     }
-    return d;
+    return d <= stoppingDistance + arrivalTolerance ? std::min(d, stoppingDistance) : d;
 }
 
 bool NavigationAgent::warp(const vec3& point) {

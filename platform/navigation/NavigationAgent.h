@@ -52,6 +52,9 @@ private:
     vec3 destination_{0};
     std::vector<vec3> corners_;  // still ahead, the last is the end
     bool partial_ = false;
+    // Within this of his stopping distance the agent has arrived and reads
+    // so: float rounding must not hold him a hair short of it for good.
+    static constexpr float arrivalTolerance = 1e-3f;
     bool stopped_ = false;
     float currentSpeed_ = 0;
     vec3 velocity_{0};

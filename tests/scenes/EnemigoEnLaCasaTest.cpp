@@ -480,3 +480,27 @@ TEST_F(EnemigoEnLaCasa, TheMusicAndTheAgitationLoopsPlayAndWallsMuffleHisVoice) 
 }
 
 }  // namespace
+
+// His agent, walked to a point at a stopping distance through the house,
+// comes to read as arrived (his states wait for that), whatever float
+// rounding leaves of the last step.
+TEST_F(EnemigoEnLaCasa, HisAgentArrivesAtAnyStoppingDistance) {
+    step();
+    enemigo().setEnabled(false);
+    for (auto& c : at("/Psicopata")->components())
+        if (c->className().rfind("Estado", 0) == 0) c->setEnabled(false);
+    const vec3 destino = at("/Casa/Planta alta/Habitacion del encierro/Punto de despertar")->transform().position();
+    for (float parada : {0.25f, 0.3f, 0.5f}) {
+        SCOPED_TRACE(parada);
+        poner_enemigo({-3.2f, 3, -0.25f}, 0);
+        agente().stoppingDistance = parada;
+        agente().speed = 2;
+        ASSERT_TRUE(agente().setDestination(destino));
+        bool llegado = false;
+        for (int i = 0; i < 1500 && !llegado; ++i) {
+            step();
+            llegado = !agente().pathPending() && agente().remainingDistance() <= agente().stoppingDistance;
+        }
+        EXPECT_TRUE(llegado) << "remaining " << agente().remainingDistance();
+    }
+}

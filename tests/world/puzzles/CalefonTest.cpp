@@ -43,11 +43,22 @@ TEST_F(Calefones, OnlyTheHammerPutsTheFlameOut) {
 
     llevar("Martillo");
     EXPECT_EQ(calefon().accion, A::Romper);
+    for (int i = 0; i < 5; ++i) llama().simulate(0.05f);
+    const int vivas = llama().particleCount();
+    ASSERT_GT(vivas, 0);
     olvidarSonidos();
     calefon().accion_general();
     EXPECT_FALSE(llama().isPlaying());
     EXPECT_FALSE(find("Parte encendida")->activeSelf());
     EXPECT_TRUE(sonidos().empty()) << "it goes out silently";
+
+    // The flame's last particles live out their time; no new ones come.
+    EXPECT_EQ(llama().particleCount(), vivas);
+    llama().simulate(0.05f);
+    EXPECT_LE(llama().particleCount(), vivas);
+    EXPECT_GT(llama().particleCount(), 0);
+    llama().simulate(llama().lifetime);
+    EXPECT_EQ(llama().particleCount(), 0);
 }
 
 TEST_F(Calefones, TheFlameDiesOutAndAnotherHitChangesNothing) {

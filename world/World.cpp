@@ -14,6 +14,11 @@
 #include "world/player/ObjetosEnMano.h"
 #include "world/player/Sonidos.h"
 #include "world/player/Vista.h"
+#include "world/puzzles/Baul.h"
+#include "world/puzzles/CajaFuerte.h"
+#include "world/puzzles/Calefon.h"
+#include "world/puzzles/Cuadro.h"
+#include "world/puzzles/Espejo.h"
 #include "world/puzzles/Puerta.h"
 #include "world/puzzles/PuertaFinal.h"
 #include "world/puzzles/Tirador.h"
@@ -37,6 +42,11 @@ void installWorld(platform::Engine&) {
     classes.add<Puerta>("Puerta");
     classes.add<PuertaFinal>("PuertaFinal");
     classes.add<Tirador>("Tirador");
+    classes.add<Espejo>("Espejo");
+    classes.add<CajaFuerte>("CajaFuerte");
+    classes.add<Cuadro>("Cuadro");
+    classes.add<Baul>("Baul");
+    classes.add<Calefon>("Calefon");
     classes.add<Psicopata>("Psicopata");
 }
 

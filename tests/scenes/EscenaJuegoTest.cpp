@@ -34,6 +34,9 @@
 #include "world/player/Controlador.h"
 #include "world/player/ObjetosEnMano.h"
 #include "world/player/Vista.h"
+#include "world/puzzles/Baul.h"
+#include "world/puzzles/CajaFuerte.h"
+#include "world/puzzles/Espejo.h"
 #include "world/puzzles/Puerta.h"
 #include "world/puzzles/PuertaFinal.h"
 #include "world/puzzles/Tirador.h"
@@ -91,6 +94,17 @@ protected:
         stepSeconds(encerrado::Parpadeo::tiempo_ojos_cerrados + encerrado::Parpadeo::tiempo_hasta_moverse + 0.05);
     }
 };
+
+// An item lying in the safe or the chest: the lock of that piece of
+// furniture, a sibling of the item's anchor.
+template <class T>
+T* cerraduraJunto(const SceneObject& item) {
+    const SceneObject* mueble = item.parent() ? item.parent()->parent() : nullptr;
+    if (!mueble) return nullptr;
+    for (int k = 0; k < mueble->transform().childCount(); ++k)
+        if (T* t = mueble->transform().child(k)->object().getComponent<T>()) return t;
+    return nullptr;
+}
 
 // The player's origin is the centre of his capsule, this far above his feet.
 constexpr float medio_cuerpo = 0.9f;
@@ -668,12 +682,29 @@ TEST_F(EscenaJuego, EveryPlacedItemIsInViewFromWhereThePlayerStands) {
         ASSERT_TRUE(objeto && caja);
         // In a drawer or behind a door: open it and stand where it opens.
         std::vector<float> rumbos;
+        auto de_frente = [&rumbos](const platform::Transform& t) {
+            const vec3 f = t.forward();
+            const float frente = glm::degrees(std::atan2(f.x, f.z));
+            rumbos = {frente, frente - 25, frente + 25};
+        };
+        auto* caja_fuerte = cerraduraJunto<encerrado::CajaFuerte>(*item);
+        auto* baul = cerraduraJunto<encerrado::Baul>(*item);
         if (auto* tirador = item->parent() ? item->parent()->getComponent<encerrado::Tirador>() : nullptr) {
             tirador->accion_general();
             stepSeconds(1.5);
-            const vec3 f = tirador->transform().forward();
-            const float frente = glm::degrees(std::atan2(f.x, f.z));
-            rumbos = {frente, frente - 25, frente + 25};
+            de_frente(tirador->transform());
+        } else if (caja_fuerte) {
+            // Break the mirror in front of it, open it and let the shards settle.
+            ASSERT_TRUE(caja_fuerte->espejo);
+            caja_fuerte->espejo->accion_general();
+            caja_fuerte->accion_general();
+            ASSERT_TRUE(caja_fuerte->abierta);
+            stepSeconds(1.5);
+            de_frente(caja_fuerte->transform());
+        } else if (baul) {
+            baul->accion_general();
+            stepSeconds(1.5);
+            de_frente(baul->transform());
         } else {
             for (int k = 0; k < 8; ++k) rumbos.push_back(45.0f * k);
         }

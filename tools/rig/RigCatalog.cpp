@@ -9,6 +9,7 @@
 #include "tools/rig/EnemyMotion.h"
 #include "tools/rig/EyelidMotion.h"
 #include "tools/rig/FinalDoorMotion.h"
+#include "tools/rig/HingedLidMotion.h"
 #include "tools/rig/IntroLoaderMotion.h"
 #include "tools/rig/LoaderMotion.h"
 #include "tools/rig/PlayerMotion.h"
@@ -313,6 +314,23 @@ bool RigCatalog::writeAll(const std::filesystem::path& folder, const Options& op
     }
     door["clips"] = std::move(doorClips);
     manifest["puerta_final"] = std::move(door);
+
+    // The safe's door and the chest's lid.
+    for (const auto& piece : HingedLidMotion::pieces()) {
+        Json hinged;
+        const std::string controller = piece.name + ".controller.json";
+        write(controller, HingedLidMotion::controllerJson(piece, assetFolder), true);
+        hinged["controller"] = {{"file", controller}};
+        hinged["animates"] = Json::array({piece.child});
+        Json pieceClips = Json::array();
+        for (const auto& c : HingedLidMotion::clips(piece)) {
+            const std::string file = c.file + ".clip.json";
+            write(file, HingedLidMotion::clipJson(piece, c), false);
+            pieceClips.push_back({{"state", c.state}, {"file", file}, {"seconds", c.length}});
+        }
+        hinged["clips"] = std::move(pieceClips);
+        manifest[piece.name] = std::move(hinged);
+    }
 
     if (!write("manifest.json", manifest, true)) return false;
     out.removeStale();

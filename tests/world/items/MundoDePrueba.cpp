@@ -36,6 +36,17 @@ std::string MundoDePrueba::banco() {
     return s + "}]}";
 }
 
+std::string MundoDePrueba::banco(std::initializer_list<const char*> propios) {
+    auto clip = std::make_shared<platform::AudioClip>(1, 44100, std::vector<std::int16_t>(4410, 1000));
+    std::string extra;
+    for (const char* c : propios) {
+        engine().assets().put<platform::AudioClip>(std::string("pruebas/") + c + ".wav", clip);
+        extra += std::string(", \"") + c + "\": \"pruebas/" + c + ".wav\"";
+    }
+    std::string s = banco();
+    return s.insert(s.size() - 3, extra);
+}
+
 std::vector<platform::AudioRequest> MundoDePrueba::sonidos(const std::string& clip) {
     std::vector<platform::AudioRequest> out;
     auto* audio = engine().subsystem<platform::AudioSystem>();

@@ -19,6 +19,8 @@ protected:
     // A scene object with the sound bank, every clip a file of its own
     // ("pruebas/<field>.wav"; arrays "pruebas/<field>-<i>.wav", two each).
     static std::string banco();
+    // The same with further single clips of the bank, `propios`, set up alike.
+    std::string banco(std::initializer_list<const char*> propios);
     // One-shots recorded so far, optionally only those of one clip.
     std::vector<platform::AudioRequest> sonidos(const std::string& clip = {});
     void olvidarSonidos();

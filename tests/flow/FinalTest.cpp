@@ -149,7 +149,7 @@ TEST_F(Final, TheCameraLeavesThePlayerAtOneSecondAndTheLightsSwitchAtFive) {
     EXPECT_EQ(find("Camara")->parent(), entidad);
     EXPECT_FALSE(mostrado("Jugador"));
     EXPECT_FALSE(mostrado("Psicopata"));
-    EXPECT_TRUE(find("Camara")->activeInScene()) << "out from under the hidden player";
+    EXPECT_TRUE(find("Camara")->activeInHierarchy()) << "out from under the hidden player";
     EXPECT_TRUE(animador().enabled());
     EXPECT_EQ(animador().currentState(), "Cinematica_1");
     EXPECT_TRUE(encerrado::ObjetosEnMano::mujer->activeSelf()) << "the woman in his arms";

@@ -18,7 +18,9 @@
 #include "platform/core/SceneManager.h"
 #include "platform/render/Camera.h"
 #include "tests/support/EngineFixture.h"
+#include "enemy/Psicopata.h"
 #include "world/player/Camara.h"
+#include "world/player/Jugador.h"
 #include "world/player/ObjetosEnMano.h"
 #include "world/puzzles/PuertaFinal.h"
 
@@ -95,15 +97,15 @@ TEST_F(FinalDelJuego, FromTheOpenDoorToTheMenu) {
     EXPECT_EQ(lineas("Abrir >>>>>> 1"), 1);
     EXPECT_FALSE(final->jugador->object().activeSelf());
     EXPECT_FALSE(final->psicopata->object().activeSelf());
-    EXPECT_TRUE(camara.activeInScene());
+    EXPECT_TRUE(camara.activeInHierarchy());
     EXPECT_EQ(platform::Camera::current(engine()), camara.getComponent<platform::Camera>()) << "still the one camera";
-    EXPECT_TRUE(encerrado::ObjetosEnMano::mujer->activeInScene()) << "the woman in his arms";
+    EXPECT_TRUE(encerrado::ObjetosEnMano::mujer->activeInHierarchy()) << "the woman in his arms";
     EXPECT_GT(camara.transform().position().z, fachada_sur) << "inside, at the door";
 
     hasta(CamaraFinal::espera_inicial + CamaraFinal::espera_luces + dt / 2);
     EXPECT_EQ(lineas("Abrir >>>>>> 2"), 1);
     EXPECT_FALSE(final->lightGround->activeSelf());
-    EXPECT_TRUE(final->lightPlayer->activeInScene());
+    EXPECT_TRUE(final->lightPlayer->activeInHierarchy());
 
     hasta(CamaraFinal::espera_inicial + pantalla_negra - dt);
     EXPECT_FALSE(mostrado(canvas->pantalla_negra));

@@ -1,20 +1,46 @@
 #pragma once
 
+#include "platform/core/ClassRegistry.h"
 #include "platform/core/Component.h"
+#include "platform/core/Routine.h"
+
+namespace platform {
+class Animator;
+}
 
 namespace encerrado {
 
-// The ending camera sequence. For now only its entry point, counted: the
-// cinematic itself (the camera leaving the player, the woman, the lights)
-// comes with the ending.
+class Jugador;
+class Psicopata;
+
+// The ending on the player's camera: once the final door is open the camera
+// leaves the player, shows the woman in his arms and plays its own closing
+// animation, which blacks the screen out through an event and switches the
+// exit on.
 class CamaraFinal : public platform::Component {
 public:
-    // The ending begins: the final door has opened.
-    void Finalize();
-    int finalizaciones() const { return finalizaciones_; }
+    static void declare(platform::ClassBuilder<CamaraFinal>& c);
 
-private:
-    int finalizaciones_ = 0;
+    static constexpr double espera_inicial = 1;
+    static constexpr double espera_luces = 4;
+    static constexpr const char* estado_cinematica = "Cinematica_1";
+    static constexpr const char* nombre_entidad = "Entidad";
+
+    platform::Ref<Jugador> jugador;
+    platform::Ref<Psicopata> psicopata;
+    platform::Ref<platform::Animator> animador;
+    platform::Ref<platform::SceneObject> lightGround;  // off 4 s into the cinematic
+    platform::Ref<platform::SceneObject> lightPlayer;  // on 4 s into the cinematic
+
+    // The final door has opened: the cinematic begins.
+    void Finalize();
+    // Called by the ending animation's event.
+    void activar_pantalla_negra();
+
+    platform::Routine cinematica_final();
+
+protected:
+    void onCreate() override;
 };
 
 }  // namespace encerrado

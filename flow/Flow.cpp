@@ -5,6 +5,7 @@
 #include "flow/CodigoEnEscena.h"
 #include "flow/DificultadSelector.h"
 #include "flow/EstadoEscena.h"
+#include "flow/EstadoEscenaSalida.h"
 #include "flow/EstadoJuego.h"
 #include "flow/EstadoMenu.h"
 #include "flow/Exterior.h"
@@ -24,6 +25,7 @@ void installFlow(platform::Engine&) {
     classes.add<CodigoEnEscena>("CodigoEnEscena");
     classes.add<Exterior>("Exterior");
     classes.add<CamaraFinal>("CamaraFinal");
+    classes.add<EstadoEscenaSalida>("EstadoEscenaSalida");
 }
 
 }  // namespace encerrado

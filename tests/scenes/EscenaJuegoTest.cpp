@@ -538,11 +538,11 @@ TEST_F(EscenaJuego, TheFinalDoorOpensOnTheLocksAskedForAndEndsThePlay) {
     EXPECT_EQ(puerta->accion, encerrado::Elemento::Accion::Agarrar);
     puerta->accion_general();
     EXPECT_TRUE(puerta->abierta);
-    EXPECT_EQ(camara->getComponent<encerrado::CamaraFinal>()->finalizaciones(), 1);
     EXPECT_TRUE(puerta->psicopataFinal->activeSelf());
     EXPECT_EQ(puerta->candado_rojo->transform().parent(), &puerta->transform());
     EXPECT_FALSE(at("/Jugador")->getComponent<platform::FirstPersonController>()->enabled());
     stepSeconds(PuertaFinal::espera_puerta_de_sala + 0.05);
+    EXPECT_TRUE(log().contains("Abrir >>>>>> 2")) << "the ending runs";
     EXPECT_FALSE(puerta->puertaDeSalaAbierta->activeSelf());
     EXPECT_TRUE(puerta->puertaDeSalaCerrada->activeSelf());
     EXPECT_EQ(problemsInLog(), std::vector<std::string>{});

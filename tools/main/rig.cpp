@@ -11,6 +11,7 @@
 #include "platform/core/Log.h"
 #include "tools/rig/EnemyMotion.h"
 #include "tools/rig/EyelidMotion.h"
+#include "tools/rig/EndingMotion.h"
 #include "tools/rig/FinalDoorMotion.h"
 #include "tools/rig/HingedLidMotion.h"
 #include "tools/rig/PlayerMotion.h"
@@ -57,6 +58,7 @@ int main(int argc, char** argv) {
         for (const auto& piece : HingedLidMotion::pieces())
             for (const auto& c : HingedLidMotion::clips(piece))
                 std::printf("clip\t%s.clip.json\t%g s\n", c.file.c_str(), c.length);
+        for (const auto& c : EndingMotion::clips()) std::printf("clip\t%s.clip.json\t%g s\n", c.file.c_str(), c.length);
         return 0;
     }
     if (argc == 2 && (std::string_view(argv[1]) == "--help" || std::string_view(argv[1]) == "-h")) return usage(stdout);

@@ -8,6 +8,7 @@
 #include "tools/common/OutputFolder.h"
 #include "tools/rig/EnemyMotion.h"
 #include "tools/rig/EyelidMotion.h"
+#include "tools/rig/EndingMotion.h"
 #include "tools/rig/FinalDoorMotion.h"
 #include "tools/rig/HingedLidMotion.h"
 #include "tools/rig/IntroLoaderMotion.h"
@@ -331,6 +332,20 @@ bool RigCatalog::writeAll(const std::filesystem::path& folder, const Options& op
         hinged["clips"] = std::move(pieceClips);
         manifest[piece.name] = std::move(hinged);
     }
+
+    // The player's camera in the ending and the exit.
+    Json ending;
+    write("camara_final.controller.json", EndingMotion::controllerJson(assetFolder), true);
+    ending["controller"] = {{"file", "camara_final.controller.json"}};
+    ending["animates"] = Json::array({"", EndingMotion::exitObject});
+    Json endingClips = Json::array();
+    for (const auto& c : EndingMotion::clips()) {
+        const std::string file = c.file + ".clip.json";
+        write(file, EndingMotion::clipJson(c), false);
+        endingClips.push_back({{"state", c.state}, {"file", file}, {"seconds", c.length}, {"use", c.use}});
+    }
+    ending["clips"] = std::move(endingClips);
+    manifest["camara_final"] = std::move(ending);
 
     if (!write("manifest.json", manifest, true)) return false;
     out.removeStale();

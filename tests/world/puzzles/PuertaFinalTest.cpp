@@ -21,6 +21,7 @@
 #include "world/player/ObjetosEnMano.h"
 #include "world/puzzles/PuertaFinal.h"
 
+using encerrado::CamaraFinal;
 using encerrado::Elemento;
 using encerrado::EstadoJuego;
 using encerrado::ObjetosEnMano;
@@ -111,6 +112,12 @@ protected:
     PuertaFinal& puerta() { return *component<PuertaFinal>("Puerta final"); }
     encerrado::CamaraFinal& camara() { return *component<encerrado::CamaraFinal>("Camara"); }
     bool activo(const char* objeto) { return find(objeto)->activeSelf(); }
+    // The ending's first line, written once it has begun.
+    int comienzos_del_final() {
+        int n = 0;
+        for (const auto& l : log().lines()) n += l.text == "Abrir >>>>>> 1";
+        return n;
+    }
     // Undoes locks as the locks do: one at a time on the counter.
     void desbloquear(int n) {
         for (int i = 0; i < n; ++i) ++PuertaFinal::puertaFinal->trabas_desbloqueadas;
@@ -181,7 +188,9 @@ TEST_F(PuertasFinales, AsksForTheLocksOfTheDifficultyAndTheExtraLocksOption) {
         EXPECT_EQ(puerta().accion, Elemento::Accion::SinAccion) << "one past the count";
         puerta().accion_general();
         EXPECT_FALSE(puerta().abierta) << "one past the count";
-        EXPECT_EQ(camara().finalizaciones(), 0);
+        stepSeconds(CamaraFinal::espera_inicial + 0.1);
+        EXPECT_EQ(comienzos_del_final(), 0) << "no ending";
+        EXPECT_EQ(find("Entidad"), nullptr);
     }
 }
 
@@ -211,7 +220,7 @@ TEST_F(PuertasFinales, OpeningEndsThePlay) {
     puerta().accion_general();
     EXPECT_TRUE(puerta().abierta);
     EXPECT_EQ(puerta().animador->currentState(), "Abrir");
-    EXPECT_EQ(camara().finalizaciones(), 1) << "the ending begins";
+    EXPECT_EQ(comienzos_del_final(), 0) << "the ending waits a second";
     EXPECT_TRUE(activo("Psicopata final"));
     EXPECT_FALSE(ObjetosEnMano::pinza->activeSelf()) << "the hands are emptied";
     EXPECT_FALSE(component<platform::FirstPersonController>("Jugador")->enabled()) << "he stops walking";
@@ -231,6 +240,8 @@ TEST_F(PuertasFinales, OpeningEndsThePlay) {
 
     stepSeconds(1);
     EXPECT_NEAR(musica->volume(), volumen - 0.5f, 0.03f) << "the music fades at 0.5 a second";
+    EXPECT_EQ(comienzos_del_final(), 1) << "the ending begins";
+    EXPECT_FALSE(activo("Jugador")) << "the ending hides the player";
     EXPECT_TRUE(activo("Abierta")) << "the room door is still open a second later";
     stepSeconds(3.9);
     EXPECT_TRUE(activo("Abierta"));
@@ -249,7 +260,7 @@ TEST_F(PuertasFinales, OpensOnlyOnceAndKeepsOfferingTheAction) {
     olvidarSonidos();
     puerta().accion_general();
     step();
-    EXPECT_EQ(camara().finalizaciones(), 1);
+    EXPECT_EQ(comienzos_del_final(), 1) << "one ending";
     EXPECT_THAT(sonidos(), testing::IsEmpty());
     EXPECT_EQ(puerta().accion, Elemento::Accion::Agarrar) << "the open door still shows the take action";
     stepSeconds(2.1);

@@ -155,6 +155,24 @@ TEST_F(Zonas, FloorsCreakOnlyOnTheDifficultiesThatHaveIt) {
     }
 }
 
+TEST_F(Zonas, ACreakWithNoFloorUnderThePlayerIsHeardAtThePlayerNotAtTheOrigin) {
+    Casa casa;
+    casa.jugador = {20, 0.9f, -14};
+    casa.estadoJuego = true;
+    // Beyond the edge of the floor.
+    casa.extra = R"({"name": "Zona", "layer": "Disparador", "position": [20, 0.9, -8], "components": [
+        {"type": "PisoCrujiente"}, {"type": "BoxCollider", "isTrigger": true, "size": [2, 2, 2]}]})";
+    cargar(casa);
+    EstadoJuego::estadoJuego->pisosCrujen = true;
+    step(3);
+    mover("Jugador", {20, 0.9f, -8});
+    step(2);
+    auto a = sonidos("pruebas/piso_cruje-0.wav"), b = sonidos("pruebas/piso_cruje-1.wav");
+    a.insert(a.end(), b.begin(), b.end());
+    ASSERT_EQ(a.size(), 1u);
+    EXPECT_LT(glm::distance(a.front().point, vec3(20, 0.9f, -8)), 0.05f);
+}
+
 TEST_F(Zonas, AFallingPropCallsTheEnemyWhereItLands) {
     Casa casa;
     casa.jugador = fuera;

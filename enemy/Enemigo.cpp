@@ -1,14 +1,21 @@
 #include "enemy/Enemigo.h"
 
 #include "enemy/AvisoPsicopataDespierte.h"
+#include "enemy/Caida.h"
 #include "enemy/DispararRigidbody.h"
 #include "enemy/DragRigidbody.h"
 #include "enemy/EstadoAlerta.h"
 #include "enemy/EstadoPatrulla.h"
 #include "enemy/EstadoPersecucion.h"
+#include "enemy/Inestable.h"
+#include "enemy/PatrullaDePolicia.h"
 #include "enemy/Pasos.h"
+#include "enemy/PisoCrujiente.h"
+#include "enemy/PuntoCiego.h"
 #include "enemy/VistaPsicopata.h"
 #include "enemy/Voz.h"
+#include "enemy/ZonaMortal.h"
+#include "enemy/ZonaPerro.h"
 #include "platform/core/Engine.h"
 
 namespace encerrado {
@@ -25,6 +32,14 @@ void installEnemy(platform::Engine&) {
     classes.add<DragRigidbody>("DragRigidbody");
     classes.add<DispararRigidbody>("DispararRigidbody");
     classes.add<AvisoPsicopataDespierte>("AvisoPsicopataDespierte");
+    // The noise sources and zones of the house.
+    classes.add<Caida>("Caida");
+    classes.add<Inestable>("Inestable");
+    classes.add<PatrullaDePolicia>("PatrullaDePolicia");
+    classes.add<PisoCrujiente>("PisoCrujiente");
+    classes.add<PuntoCiego>("PuntoCiego");
+    classes.add<ZonaMortal>("ZonaMortal");
+    classes.add<ZonaPerro>("ZonaPerro");
 }
 
 }  // namespace encerrado

@@ -23,7 +23,8 @@ std::string json(const platform::vec3& v) {
 // Clips: "pruebas/<name>.wav", 0.1 s each, except the long voice line.
 const char* const clips[] = {"psicopata_grito", "piso-0", "piso-1", "piso-2", "piso-3", "escalera-0",
                              "escalera-1", "escalera-2", "escalera-3", "patrulla", "alerta", "persecucion",
-                             "patrulla_y_alerta", "patrulla_y_persecucion"};
+                             "patrulla_y_alerta", "patrulla_y_persecucion", "piso_cruje-0", "piso_cruje-1",
+                             "caida_objeto-0", "caida_objeto-1", "suelo_derrumbe", "perro", "sirena"};
 }  // namespace
 
 CasaDelEnemigo::CasaDelEnemigo() {
@@ -52,7 +53,10 @@ void CasaDelEnemigo::cargar(const Casa& casa) {
         {"tag": "Escalera", "clips": ["pruebas/escalera-0.wav", "pruebas/escalera-1.wav", "pruebas/escalera-2.wav",
                                       "pruebas/escalera-3.wav"]}])";
     std::string escena = std::string(R"({"objects": [
-      {"name": "Banco", "components": [{"type": "Sonidos", "psicopata_grito": "pruebas/psicopata_grito.wav"}]})" +
+      {"name": "Banco", "components": [{"type": "Sonidos", "psicopata_grito": "pruebas/psicopata_grito.wav",
+        "piso_cruje": ["pruebas/piso_cruje-0.wav", "pruebas/piso_cruje-1.wav"],
+        "caida_objeto": ["pruebas/caida_objeto-0.wav", "pruebas/caida_objeto-1.wav"],
+        "suelo_derrumbe": "pruebas/suelo_derrumbe.wav"}]})" +
               std::string(casa.estadoJuego ? R"(, {"name": "Opciones", "components": [{"type": "EstadoJuego"}]})" : "") +
               R"(,
       {"name": "Piso", "tag": ")" + casa.tagPiso + R"(", "layer": "PisoAgente", "position": [0, -0.1, 0],

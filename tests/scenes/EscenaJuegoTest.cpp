@@ -17,6 +17,7 @@
 #include "platform/physics/Collider.h"
 #include "platform/physics/FirstPersonController.h"
 #include "platform/physics/PhysicsWorld.h"
+#include "platform/physics/RigidBody.h"
 #include "platform/render/Camera.h"
 #include "platform/render/Mesh.h"
 #include "platform/render/MeshRenderer.h"
@@ -30,13 +31,25 @@
 #include "platform/ui/Image.h"
 #include "platform/ui/Text.h"
 #include "platform/ui/InterfaceSystem.h"
+#include "world/items/Codigo.h"
+#include "world/items/LlaveAzul.h"
+#include "world/items/LlaveOxidada.h"
+#include "world/items/LlaveRoja.h"
+#include "world/items/Martillo.h"
 #include "world/items/Objeto.h"
+#include "world/items/Pinza.h"
+#include "world/items/Tenaza.h"
 #include "world/player/Controlador.h"
 #include "world/player/ObjetosEnMano.h"
 #include "world/player/Vista.h"
 #include "world/puzzles/Puerta.h"
 #include "world/puzzles/PuertaFinal.h"
 #include "world/puzzles/Tirador.h"
+#include "world/puzzles/Gancho.h"
+#include "world/puzzles/TrabaClavo.h"
+#include "world/puzzles/TrabaLlaveAzul.h"
+#include "world/puzzles/TrabaLlaveRoja.h"
+#include "world/puzzles/TrabaMadera.h"
 #include "world/player/Camara.h"
 
 using encerrado::EstadoEscena;
@@ -256,6 +269,44 @@ TEST_F(EscenaJuego, EveryItemKindHasCopiesInDifferentRoomsAndOneIsShown) {
     for (const auto* shown : {&estado->llaveRoja, &estado->llaveAzul, &estado->cajaDeMadera, &estado->electricidad,
                               &estado->madera, &estado->candadoRojo, &estado->candadoAzul, &estado->soga})
         EXPECT_TRUE((*shown)->activeSelf()) << (*shown)->name();
+}
+
+// Every copy of a group carries a T.
+template <class T>
+void todasDe(const EstadoEscena::Grupo& grupo, const char* que) {
+    for (const auto& copia : grupo) {
+        ASSERT_TRUE(copia) << que;
+        EXPECT_NE(copia->getComponent<T>(), nullptr) << que << ": " << copia->name();
+    }
+}
+
+TEST_F(EscenaJuego, EachItemAndLockIsItsOwnClass) {
+    auto* estado = EstadoEscena::estadoEscena.get();
+    ASSERT_NE(estado, nullptr);
+    todasDe<encerrado::Pinza>(estado->pinzas, "pliers");
+    todasDe<encerrado::Martillo>(estado->martillos, "hammers");
+    todasDe<encerrado::Tenaza>(estado->tenazas, "pincers");
+    todasDe<encerrado::Codigo>(estado->codigos, "papers");
+    todasDe<encerrado::LlaveOxidada>(estado->llavesOxidadas, "corroded keys");
+    ASSERT_TRUE(estado->llaveRoja && estado->llaveAzul);
+    EXPECT_NE(estado->llaveRoja->getComponent<encerrado::LlaveRoja>(), nullptr);
+    EXPECT_NE(estado->llaveAzul->getComponent<encerrado::LlaveAzul>(), nullptr);
+
+    ASSERT_TRUE(estado->candadoAzul && estado->candadoRojo && estado->madera && estado->soga);
+    const auto* azul = estado->candadoAzul->getComponent<encerrado::TrabaLlaveAzul>();
+    ASSERT_NE(azul, nullptr);
+    ASSERT_TRUE(azul->candado);
+    EXPECT_NE(&azul->candado->object(), estado->candadoAzul.get()) << "the padlock drops as a body of its own";
+    EXPECT_TRUE(azul->candado->isKinematic());
+    const auto* rojo = estado->candadoRojo->getComponent<encerrado::TrabaLlaveRoja>();
+    ASSERT_NE(rojo, nullptr);
+    ASSERT_TRUE(rojo->animador);
+    EXPECT_TRUE(rojo->animador->hasState("Abrir"));
+    ASSERT_NE(estado->madera->getComponent<encerrado::TrabaMadera>(), nullptr);
+    EXPECT_EQ(estado->madera->getComponentsInChildren<encerrado::TrabaClavo>().size(), 2u);
+    const auto ganchos = estado->soga->getComponentsInChildren<encerrado::Gancho>();
+    ASSERT_EQ(ganchos.size(), 1u);
+    EXPECT_TRUE(ganchos[0]->compareTag("Gancho"));
 }
 
 TEST_F(EscenaJuego, ThePlayerStandsOnTheFloorOfTheRoomWhereHeWakesUp) {

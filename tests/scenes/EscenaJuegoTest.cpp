@@ -309,6 +309,63 @@ TEST_F(EscenaJuego, EachItemAndLockIsItsOwnClass) {
     EXPECT_TRUE(ganchos[0]->compareTag("Gancho"));
 }
 
+// At the final door, the player looks straight at a lock's front from
+// 0.7 m away and presses "e" with the tool in his hands.
+TEST_F(EscenaJuego, TheLocksOfTheFinalDoorAreUndoneThroughThePlayersView) {
+    auto* estado = EstadoEscena::estadoEscena.get();
+    ASSERT_NE(estado, nullptr);
+    auto* puerta = encerrado::PuertaFinal::puertaFinal.get();
+    ASSERT_NE(puerta, nullptr);
+    ojosAbiertos();
+    SceneObject& camara = encerrado::Camara::buscar(engine())->object();
+    auto pulsar_ante = [&](const SceneObject& traba, const vec3& punto) {
+        const vec3 frente = traba.transform().forward();
+        const float giro = glm::degrees(std::atan2(-frente.x, -frente.z));
+        jugador().transform().setRotation(platform::math::fromEuler(vec3(0, giro, 0)));
+        step();
+        const vec3 ojos = camara.transform().position() - jugador().transform().position();
+        jugador().transform().setPosition(punto + frente * 0.7f - ojos);
+        step();
+        // Low locks are seen looking down.
+        camara.transform().lookAt(punto);
+        step(2);
+        pressKey("e");
+        step();
+    };
+    struct Caso {
+        const char* que;
+        SceneObject* traba;
+        SceneObject* herramienta;
+        std::vector<const char*> puntos;  // below the lock, where the view must meet it
+        vec3 desvio;                      // from the centre of each one's box
+    };
+    const Caso casos[] = {
+                // The padlock's own body, below the hasp: the lock is seen through it.
+        {"blue padlock", estado->candadoAzul.get(), estado->llaveAzul.get(), {"Candado"}, {0, -0.045f, 0}},
+        {"red padlock", estado->candadoRojo.get(), estado->llaveRoja.get(), {""}, {}},
+        {"nailed board", estado->madera.get(), estado->tenazas.empty() ? nullptr : estado->tenazas[0].get(),
+         {"Clavo izquierdo", "Clavo derecho"}, {}},
+    };
+    int esperadas = puerta->trabas_desbloqueadas;
+    for (const Caso& c : casos) {
+        SCOPED_TRACE(c.que);
+        ASSERT_TRUE(c.traba && c.herramienta);
+        c.traba->setActive(true);
+        c.herramienta->setActive(true);
+        step();
+        c.herramienta->getComponent<encerrado::Objeto>()->accion_general();
+        for (const char* p : c.puntos) {
+            const platform::Transform* t = *p ? c.traba->transform().find(p) : &c.traba->transform();
+            ASSERT_NE(t, nullptr) << p;
+            const auto* caja = t->object().getComponent<platform::BoxCollider>();
+            ASSERT_NE(caja, nullptr);
+            pulsar_ante(*c.traba, t->position() + t->rotation() * (caja->center() + c.desvio));
+        }
+        ++esperadas;
+        EXPECT_EQ(puerta->trabas_desbloqueadas, esperadas);
+    }
+}
+
 TEST_F(EscenaJuego, ThePlayerStandsOnTheFloorOfTheRoomWhereHeWakesUp) {
     SceneObject& j = jugador();
     EXPECT_TRUE(j.compareTag("Jugador"));

@@ -4,7 +4,16 @@
 #include "enemy/Hueso.h"
 #include "enemy/Psicopata.h"
 #include "world/items/Arma.h"
+#include "world/items/Botella.h"
+#include "world/items/Codigo.h"
+#include "world/items/LlaveAzul.h"
+#include "world/items/LlaveOxidada.h"
+#include "world/items/LlaveRoja.h"
+#include "world/items/Martillo.h"
 #include "world/items/Objeto.h"
+#include "world/items/Pinza.h"
+#include "world/items/Tenaza.h"
+#include "world/items/Vestimenta.h"
 #include "world/player/Camara.h"
 #include "world/player/Cartera.h"
 #include "world/player/Controlador.h"
@@ -19,9 +28,14 @@
 #include "world/puzzles/Calefon.h"
 #include "world/puzzles/Cuadro.h"
 #include "world/puzzles/Espejo.h"
+#include "world/puzzles/Gancho.h"
 #include "world/puzzles/Puerta.h"
 #include "world/puzzles/PuertaFinal.h"
 #include "world/puzzles/Tirador.h"
+#include "world/puzzles/TrabaClavo.h"
+#include "world/puzzles/TrabaLlaveAzul.h"
+#include "world/puzzles/TrabaLlaveRoja.h"
+#include "world/puzzles/TrabaMadera.h"
 
 namespace encerrado {
 
@@ -37,6 +51,20 @@ void installWorld(platform::Engine&) {
     classes.add<Jugador>("Jugador");
     classes.add<Objeto>("Objeto");
     classes.add<Arma>("Arma");
+    classes.add<Botella>("Botella");
+    classes.add<Codigo>("Codigo");
+    classes.add<LlaveAzul>("LlaveAzul");
+    classes.add<LlaveOxidada>("LlaveOxidada");
+    classes.add<LlaveRoja>("LlaveRoja");
+    classes.add<Martillo>("Martillo");
+    classes.add<Pinza>("Pinza");
+    classes.add<Tenaza>("Tenaza");
+    classes.add<Vestimenta>("Vestimenta");
+    classes.add<Gancho>("Gancho");
+    classes.add<TrabaClavo>("TrabaClavo");
+    classes.add<TrabaLlaveAzul>("TrabaLlaveAzul");
+    classes.add<TrabaLlaveRoja>("TrabaLlaveRoja");
+    classes.add<TrabaMadera>("TrabaMadera");
     classes.add<Hueso>("Hueso");
     classes.add<ObjetosEnMano>("ObjetosEnMano");
     classes.add<Puerta>("Puerta");

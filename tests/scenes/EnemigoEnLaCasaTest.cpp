@@ -31,6 +31,7 @@
 #include "platform/physics/FirstPersonController.h"
 #include "platform/physics/MeshCollider.h"
 #include "tests/support/EngineFixture.h"
+#include "world/items/Codigo.h"
 #include "world/items/Objeto.h"
 #include "world/puzzles/Puerta.h"
 
@@ -207,9 +208,11 @@ TEST_F(EnemigoEnLaCasa, WakesAfterFortySecondsOrWhenTheLockedRoomDoorOpensAndPat
 TEST_F(EnemigoEnLaCasa, AThrownItemThatLandsDrawsHimThereThenHeStandsAlertThenPatrols) {
     step();
     vista().hacer_ojos_ciegos = true;  // he must come for the noise, not for the player
+    // Any item but the paper, which lands in silence.
     encerrado::Objeto* item = nullptr;
     engine().forEachObject([&](SceneObject& o) {
-        if (!item && o.activeInHierarchy()) item = o.getComponent<encerrado::Objeto>();
+        if (!item && o.activeInHierarchy() && !o.getComponent<encerrado::Codigo>())
+            item = o.getComponent<encerrado::Objeto>();
     });
     ASSERT_NE(item, nullptr);
     // His hands work once his eyes are open.

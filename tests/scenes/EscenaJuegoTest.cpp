@@ -17,6 +17,7 @@
 #include "platform/physics/Collider.h"
 #include "platform/physics/FirstPersonController.h"
 #include "platform/physics/PhysicsWorld.h"
+#include "platform/physics/RigidBody.h"
 #include "platform/render/Camera.h"
 #include "platform/render/Mesh.h"
 #include "platform/render/MeshRenderer.h"
@@ -30,7 +31,14 @@
 #include "platform/ui/Image.h"
 #include "platform/ui/Text.h"
 #include "platform/ui/InterfaceSystem.h"
+#include "world/items/Codigo.h"
+#include "world/items/LlaveAzul.h"
+#include "world/items/LlaveOxidada.h"
+#include "world/items/LlaveRoja.h"
+#include "world/items/Martillo.h"
 #include "world/items/Objeto.h"
+#include "world/items/Pinza.h"
+#include "world/items/Tenaza.h"
 #include "world/player/Controlador.h"
 #include "world/player/ObjetosEnMano.h"
 #include "world/player/Vista.h"
@@ -40,6 +48,11 @@
 #include "world/puzzles/Puerta.h"
 #include "world/puzzles/PuertaFinal.h"
 #include "world/puzzles/Tirador.h"
+#include "world/puzzles/Gancho.h"
+#include "world/puzzles/TrabaClavo.h"
+#include "world/puzzles/TrabaLlaveAzul.h"
+#include "world/puzzles/TrabaLlaveRoja.h"
+#include "world/puzzles/TrabaMadera.h"
 #include "world/player/Camara.h"
 
 using encerrado::EstadoEscena;
@@ -270,6 +283,101 @@ TEST_F(EscenaJuego, EveryItemKindHasCopiesInDifferentRoomsAndOneIsShown) {
     for (const auto* shown : {&estado->llaveRoja, &estado->llaveAzul, &estado->cajaDeMadera, &estado->electricidad,
                               &estado->madera, &estado->candadoRojo, &estado->candadoAzul, &estado->soga})
         EXPECT_TRUE((*shown)->activeSelf()) << (*shown)->name();
+}
+
+// Every copy of a group carries a T.
+template <class T>
+void todasDe(const EstadoEscena::Grupo& grupo, const char* que) {
+    for (const auto& copia : grupo) {
+        ASSERT_TRUE(copia) << que;
+        EXPECT_NE(copia->getComponent<T>(), nullptr) << que << ": " << copia->name();
+    }
+}
+
+TEST_F(EscenaJuego, EachItemAndLockIsItsOwnClass) {
+    auto* estado = EstadoEscena::estadoEscena.get();
+    ASSERT_NE(estado, nullptr);
+    todasDe<encerrado::Pinza>(estado->pinzas, "pliers");
+    todasDe<encerrado::Martillo>(estado->martillos, "hammers");
+    todasDe<encerrado::Tenaza>(estado->tenazas, "pincers");
+    todasDe<encerrado::Codigo>(estado->codigos, "papers");
+    todasDe<encerrado::LlaveOxidada>(estado->llavesOxidadas, "corroded keys");
+    ASSERT_TRUE(estado->llaveRoja && estado->llaveAzul);
+    EXPECT_NE(estado->llaveRoja->getComponent<encerrado::LlaveRoja>(), nullptr);
+    EXPECT_NE(estado->llaveAzul->getComponent<encerrado::LlaveAzul>(), nullptr);
+
+    ASSERT_TRUE(estado->candadoAzul && estado->candadoRojo && estado->madera && estado->soga);
+    const auto* azul = estado->candadoAzul->getComponent<encerrado::TrabaLlaveAzul>();
+    ASSERT_NE(azul, nullptr);
+    ASSERT_TRUE(azul->candado);
+    EXPECT_NE(&azul->candado->object(), estado->candadoAzul.get()) << "the padlock drops as a body of its own";
+    EXPECT_TRUE(azul->candado->isKinematic());
+    const auto* rojo = estado->candadoRojo->getComponent<encerrado::TrabaLlaveRoja>();
+    ASSERT_NE(rojo, nullptr);
+    ASSERT_TRUE(rojo->animador);
+    EXPECT_TRUE(rojo->animador->hasState("Abrir"));
+    ASSERT_NE(estado->madera->getComponent<encerrado::TrabaMadera>(), nullptr);
+    EXPECT_EQ(estado->madera->getComponentsInChildren<encerrado::TrabaClavo>().size(), 2u);
+    const auto ganchos = estado->soga->getComponentsInChildren<encerrado::Gancho>();
+    ASSERT_EQ(ganchos.size(), 1u);
+    EXPECT_TRUE(ganchos[0]->compareTag("Gancho"));
+}
+
+// At the final door, the player looks straight at a lock's front from
+// 0.7 m away and presses "e" with the tool in his hands.
+TEST_F(EscenaJuego, TheLocksOfTheFinalDoorAreUndoneThroughThePlayersView) {
+    auto* estado = EstadoEscena::estadoEscena.get();
+    ASSERT_NE(estado, nullptr);
+    auto* puerta = encerrado::PuertaFinal::puertaFinal.get();
+    ASSERT_NE(puerta, nullptr);
+    ojosAbiertos();
+    SceneObject& camara = encerrado::Camara::buscar(engine())->object();
+    auto pulsar_ante = [&](const SceneObject& traba, const vec3& punto) {
+        const vec3 frente = traba.transform().forward();
+        const float giro = glm::degrees(std::atan2(-frente.x, -frente.z));
+        jugador().transform().setRotation(platform::math::fromEuler(vec3(0, giro, 0)));
+        step();
+        const vec3 ojos = camara.transform().position() - jugador().transform().position();
+        jugador().transform().setPosition(punto + frente * 0.7f - ojos);
+        step();
+        // Low locks are seen looking down.
+        camara.transform().lookAt(punto);
+        step(2);
+        pressKey("e");
+        step();
+    };
+    struct Caso {
+        const char* que;
+        SceneObject* traba;
+        SceneObject* herramienta;
+        std::vector<const char*> puntos;  // below the lock, where the view must meet it
+        vec3 desvio;                      // from the centre of each one's box
+    };
+    const Caso casos[] = {
+                // The padlock's own body, below the hasp: the lock is seen through it.
+        {"blue padlock", estado->candadoAzul.get(), estado->llaveAzul.get(), {"Candado"}, {0, -0.045f, 0}},
+        {"red padlock", estado->candadoRojo.get(), estado->llaveRoja.get(), {""}, {}},
+        {"nailed board", estado->madera.get(), estado->tenazas.empty() ? nullptr : estado->tenazas[0].get(),
+         {"Clavo izquierdo", "Clavo derecho"}, {}},
+    };
+    int esperadas = puerta->trabas_desbloqueadas;
+    for (const Caso& c : casos) {
+        SCOPED_TRACE(c.que);
+        ASSERT_TRUE(c.traba && c.herramienta);
+        c.traba->setActive(true);
+        c.herramienta->setActive(true);
+        step();
+        c.herramienta->getComponent<encerrado::Objeto>()->accion_general();
+        for (const char* p : c.puntos) {
+            const platform::Transform* t = *p ? c.traba->transform().find(p) : &c.traba->transform();
+            ASSERT_NE(t, nullptr) << p;
+            const auto* caja = t->object().getComponent<platform::BoxCollider>();
+            ASSERT_NE(caja, nullptr);
+            pulsar_ante(*c.traba, t->position() + t->rotation() * (caja->center() + c.desvio));
+        }
+        ++esperadas;
+        EXPECT_EQ(puerta->trabas_desbloqueadas, esperadas);
+    }
 }
 
 TEST_F(EscenaJuego, ThePlayerStandsOnTheFloorOfTheRoomWhereHeWakesUp) {

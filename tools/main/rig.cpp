@@ -15,6 +15,7 @@
 #include "tools/rig/FinalDoorMotion.h"
 #include "tools/rig/HingedLidMotion.h"
 #include "tools/rig/PlayerMotion.h"
+#include "tools/rig/RedPadlockMotion.h"
 #include "tools/rig/RigCatalog.h"
 #include "tools/rig/Skeleton.h"
 
@@ -59,6 +60,7 @@ int main(int argc, char** argv) {
             for (const auto& c : HingedLidMotion::clips(piece))
                 std::printf("clip\t%s.clip.json\t%g s\n", c.file.c_str(), c.length);
         for (const auto& c : EndingMotion::clips()) std::printf("clip\t%s.clip.json\t%g s\n", c.file.c_str(), c.length);
+        for (const auto& c : RedPadlockMotion::clips()) std::printf("clip\t%s.clip.json\t%g s\n", c.file.c_str(), c.length);
         return 0;
     }
     if (argc == 2 && (std::string_view(argv[1]) == "--help" || std::string_view(argv[1]) == "-h")) return usage(stdout);

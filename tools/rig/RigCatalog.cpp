@@ -14,6 +14,7 @@
 #include "tools/rig/IntroLoaderMotion.h"
 #include "tools/rig/LoaderMotion.h"
 #include "tools/rig/PlayerMotion.h"
+#include "tools/rig/RedPadlockMotion.h"
 #include "tools/rig/Rounding.h"
 #include "tools/rig/Skeleton.h"
 
@@ -346,6 +347,20 @@ bool RigCatalog::writeAll(const std::filesystem::path& folder, const Options& op
     }
     ending["clips"] = std::move(endingClips);
     manifest["camara_final"] = std::move(ending);
+
+    // The red padlock's shackle.
+    Json padlock;
+    write("candado_rojo.controller.json", RedPadlockMotion::controllerJson(assetFolder), true);
+    padlock["controller"] = {{"file", "candado_rojo.controller.json"}};
+    padlock["animates"] = Json::array({RedPadlockMotion::shackle});
+    Json padlockClips = Json::array();
+    for (const auto& c : RedPadlockMotion::clips()) {
+        const std::string file = c.file + ".clip.json";
+        write(file, RedPadlockMotion::clipJson(c), false);
+        padlockClips.push_back({{"state", c.state}, {"file", file}, {"seconds", c.length}, {"use", c.use}});
+    }
+    padlock["clips"] = std::move(padlockClips);
+    manifest["candado_rojo"] = std::move(padlock);
 
     if (!write("manifest.json", manifest, true)) return false;
     out.removeStale();

@@ -3,9 +3,10 @@
 #include "platform/animation/Animator.h"
 #include "platform/core/Engine.h"
 #include "platform/core/Log.h"
+#include "world/items/LlaveOxidada.h"
+#include "world/player/Cartera.h"
 #include "world/player/Reproduccion.h"
 #include "world/player/Sonidos.h"
-#include "world/puzzles/ObjetoLlevado.h"
 
 namespace encerrado {
 
@@ -19,7 +20,7 @@ void Baul::onCreate() {
 }
 
 void Baul::onFrame() {
-    asignar_accion(ObjetoLlevado::es("llave_oxidada") ? Accion::Agarrar : Accion::SinAccion, true);
+    asignar_accion((Cartera::actual() && Cartera::actual()->contiene<LlaveOxidada>()) ? Accion::Agarrar : Accion::SinAccion, true);
 }
 
 void Baul::accion_general() {

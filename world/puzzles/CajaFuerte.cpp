@@ -4,10 +4,11 @@
 #include "platform/core/Engine.h"
 #include "platform/core/Log.h"
 #include "platform/physics/Collider.h"
+#include "world/items/Codigo.h"
+#include "world/player/Cartera.h"
 #include "world/player/Reproduccion.h"
 #include "world/player/Sonidos.h"
 #include "world/puzzles/Espejo.h"
-#include "world/puzzles/ObjetoLlevado.h"
 
 namespace encerrado {
 
@@ -27,7 +28,7 @@ void CajaFuerte::onCreate() {
 
 void CajaFuerte::onFrame() {
     const Espejo* e = espejo.get();
-    const bool ofrece = ObjetoLlevado::es("codigo") && e && e->ya_esta_roto && !abierta;
+    const bool ofrece = (Cartera::actual() && Cartera::actual()->contiene<Codigo>()) && e && e->ya_esta_roto && !abierta;
     if (platform::Collider* c = colisionador_puerta.get()) c->setEnabled(ofrece);
     asignar_accion(ofrece ? Accion::Agarrar : Accion::SinAccion, true);
 }

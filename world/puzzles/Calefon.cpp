@@ -3,7 +3,8 @@
 #include "platform/core/Engine.h"
 #include "platform/core/Log.h"
 #include "platform/render/ParticleEmitter.h"
-#include "world/puzzles/ObjetoLlevado.h"
+#include "world/items/Martillo.h"
+#include "world/player/Cartera.h"
 
 namespace encerrado {
 
@@ -21,7 +22,7 @@ void Calefon::onCreate() {
 }
 
 void Calefon::onFrame() {
-    asignar_accion(ObjetoLlevado::es("martillo") ? Accion::Romper : Accion::SinAccion, true);
+    asignar_accion((Cartera::actual() && Cartera::actual()->contiene<Martillo>()) ? Accion::Romper : Accion::SinAccion, true);
 }
 
 void Calefon::accion_general() {

@@ -4,9 +4,10 @@
 #include "platform/core/Log.h"
 #include "platform/physics/BoxCollider.h"
 #include "platform/physics/RigidBody.h"
+#include "world/items/Martillo.h"
+#include "world/player/Cartera.h"
 #include "world/player/Reproduccion.h"
 #include "world/player/Sonidos.h"
-#include "world/puzzles/ObjetoLlevado.h"
 
 namespace encerrado {
 
@@ -22,7 +23,7 @@ void Espejo::onCreate() {
 }
 
 void Espejo::onFrame() {
-    if (ObjetoLlevado::es("martillo") && !ya_esta_roto) asignar_accion(Accion::Romper, true);
+    if ((Cartera::actual() && Cartera::actual()->contiene<Martillo>()) && !ya_esta_roto) asignar_accion(Accion::Romper, true);
     else asignar_accion(Accion::SinAccion, true);
 }
 

@@ -27,14 +27,12 @@
 #include <glm/gtc/matrix_transform.hpp>
 #include <BulletCollision/CollisionShapes/btTriangleMesh.h>
 #include <BulletCollision/NarrowPhaseCollision/btRaycastCallback.h>
-#include <recastnavigation/DetourNavMesh.h>
-#include <recastnavigation/DetourNavMeshBuilder.h>
 #include <recastnavigation/DetourNavMeshQuery.h>
-#include <recastnavigation/Recast.h>
 
 #include <unistd.h>
 
 #include "app/GameSetup.h"
+#include "bench/bare/BareDetourMesh.h"
 #include "bench/bare/RunTimes.h"
 #include "platform/app/CommandLine.h"
 #include "platform/core/DataFolder.h"
@@ -52,6 +50,7 @@
 
 namespace {
 
+using bench::BareDetourMesh;
 using platform::vec3;
 
 constexpr double frameSeconds = 1.0 / 60.0;
@@ -339,13 +338,15 @@ public:
         capsule_ = std::make_unique<btCapsuleShape>(data.capsuleRadius,
                                                     std::max(0.0f, data.capsuleHeight - 2 * data.capsuleRadius));
         probe_.setCollisionShape(capsule_.get());
-        buildNavigation();
+        const platform::NavigationMesh::Settings nav;
+        navigation_ = std::make_unique<BareDetourMesh>(
+            data.navigationTriangles, BareDetourMesh::Settings{nav.cellSize, nav.cellHeight, nav.agentMaxSlope,
+                                                               nav.agentHeight, nav.agentMaxClimb, nav.agentRadius});
+        query_ = navigation_->query();
     }
 
     ~BareProgram() {
         for (auto& o : objects_) world_->removeCollisionObject(o.get());
-        dtFreeNavMeshQuery(query_);
-        dtFreeNavMesh(mesh_);
     }
 
     bool navigationReady() const { return query_ != nullptr; }
@@ -481,108 +482,17 @@ private:
         for (const AgentData& a : data_.agents) {
             dtPolyRef start = 0;
             float nearest[3], result[3];
-            query_->findNearestPoly(&a.from.x, extents, &navFilter_, &start, nearest);
+            query_->findNearestPoly(&a.from.x, extents, navigation_->filter(), &start, nearest);
             if (!start) continue;
             dtPolyRef visited[16];
             int count = 0;
-            query_->moveAlongSurface(start, nearest, &a.to.x, &navFilter_, result, visited, &count, 16);
+            query_->moveAlongSurface(start, nearest, &a.to.x, navigation_->filter(), result, visited, &count, 16);
             float h = result[1];
             if (count > 0) query_->getPolyHeight(visited[count - 1], result, &h);
             benchmark::DoNotOptimize(h);
         }
     }
 
-    // A Detour mesh over the engine's navigation mesh triangles: the same
-    // surface, built once with the engine's cell sizes.
-    void buildNavigation() {
-        const auto& t = data_.navigationTriangles;
-        if (t.size() < 3) return;
-        std::vector<float> verts;
-        std::vector<int> tris;
-        for (const vec3& p : t) verts.insert(verts.end(), {p.x, p.y, p.z});
-        for (int i = 0; i + 2 < static_cast<int>(t.size()); i += 3) tris.insert(tris.end(), {i, i + 1, i + 2});
-        const int nverts = static_cast<int>(t.size()), ntris = nverts / 3;
-        std::vector<unsigned char> areas(static_cast<size_t>(ntris), RC_WALKABLE_AREA);
-        const platform::NavigationMesh::Settings s;
-        rcConfig cfg{};
-        cfg.cs = s.cellSize;
-        cfg.ch = s.cellHeight;
-        cfg.walkableSlopeAngle = s.agentMaxSlope;
-        cfg.walkableHeight = static_cast<int>(std::ceil(s.agentHeight / cfg.ch));
-        cfg.walkableClimb = static_cast<int>(std::floor(s.agentMaxClimb / cfg.ch));
-        cfg.walkableRadius = 0;  // the triangles are eroded already
-        cfg.maxEdgeLen = static_cast<int>(12.0f / cfg.cs);
-        cfg.maxSimplificationError = 1.3f;
-        cfg.minRegionArea = 8 * 8;
-        cfg.mergeRegionArea = 20 * 20;
-        cfg.maxVertsPerPoly = 6;
-        cfg.detailSampleDist = cfg.cs * 6;
-        cfg.detailSampleMaxError = cfg.ch;
-        rcCalcBounds(verts.data(), nverts, cfg.bmin, cfg.bmax);
-        cfg.bmax[1] += s.agentHeight;
-        rcCalcGridSize(cfg.bmin, cfg.bmax, cfg.cs, &cfg.width, &cfg.height);
-        rcContext ctx(false);
-        rcHeightfield* solid = rcAllocHeightfield();
-        rcCompactHeightfield* compact = rcAllocCompactHeightfield();
-        rcContourSet* contours = rcAllocContourSet();
-        rcPolyMesh* polys = rcAllocPolyMesh();
-        rcPolyMeshDetail* detail = rcAllocPolyMeshDetail();
-        bool ok = rcCreateHeightfield(&ctx, *solid, cfg.width, cfg.height, cfg.bmin, cfg.bmax, cfg.cs, cfg.ch) &&
-                  rcRasterizeTriangles(&ctx, verts.data(), nverts, tris.data(), areas.data(), ntris, *solid,
-                                       cfg.walkableClimb) &&
-                  rcBuildCompactHeightfield(&ctx, cfg.walkableHeight, cfg.walkableClimb, *solid, *compact) &&
-                  rcBuildDistanceField(&ctx, *compact) &&
-                  rcBuildRegions(&ctx, *compact, 0, cfg.minRegionArea, cfg.mergeRegionArea) &&
-                  rcBuildContours(&ctx, *compact, cfg.maxSimplificationError, cfg.maxEdgeLen, *contours) &&
-                  rcBuildPolyMesh(&ctx, *contours, cfg.maxVertsPerPoly, *polys) &&
-                  rcBuildPolyMeshDetail(&ctx, *polys, *compact, cfg.detailSampleDist, cfg.detailSampleMaxError,
-                                        *detail) &&
-                  polys->npolys > 0;
-        if (ok) {
-            for (int i = 0; i < polys->npolys; ++i) polys->flags[i] = 1;
-            dtNavMeshCreateParams params{};
-            params.verts = polys->verts;
-            params.vertCount = polys->nverts;
-            params.polys = polys->polys;
-            params.polyAreas = polys->areas;
-            params.polyFlags = polys->flags;
-            params.polyCount = polys->npolys;
-            params.nvp = polys->nvp;
-            params.detailMeshes = detail->meshes;
-            params.detailVerts = detail->verts;
-            params.detailVertsCount = detail->nverts;
-            params.detailTris = detail->tris;
-            params.detailTriCount = detail->ntris;
-            params.walkableHeight = s.agentHeight;
-            params.walkableRadius = s.agentRadius;
-            params.walkableClimb = s.agentMaxClimb;
-            rcVcopy(params.bmin, polys->bmin);
-            rcVcopy(params.bmax, polys->bmax);
-            params.cs = cfg.cs;
-            params.ch = cfg.ch;
-            params.buildBvTree = true;
-            unsigned char* navData = nullptr;
-            int size = 0;
-            if (dtCreateNavMeshData(&params, &navData, &size)) {
-                mesh_ = dtAllocNavMesh();
-                if (dtStatusFailed(mesh_->init(navData, size, DT_TILE_FREE_DATA))) {
-                    dtFree(navData);
-                } else {
-                    query_ = dtAllocNavMeshQuery();
-                    if (dtStatusFailed(query_->init(mesh_, 2048))) {
-                        dtFreeNavMeshQuery(query_);
-                        query_ = nullptr;
-                    }
-                }
-            }
-        }
-        rcFreeHeightField(solid);
-        rcFreeCompactHeightfield(compact);
-        rcFreeContourSet(contours);
-        rcFreePolyMesh(polys);
-        rcFreePolyMeshDetail(detail);
-        navFilter_.setIncludeFlags(1);
-    }
 
     const SceneData& data_;
     btDefaultCollisionConfiguration configuration_;
@@ -598,9 +508,8 @@ private:
     std::vector<std::unique_ptr<btCollisionObject>> objects_;
     std::unique_ptr<btCapsuleShape> capsule_;
     btCollisionObject probe_;
-    dtNavMesh* mesh_ = nullptr;
-    dtNavMeshQuery* query_ = nullptr;
-    dtQueryFilter navFilter_;
+    std::unique_ptr<BareDetourMesh> navigation_;
+    dtNavMeshQuery* query_ = nullptr;  // navigation_'s
     double owed_ = 0;
     CastsFound found_;
 };

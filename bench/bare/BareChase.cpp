@@ -6,10 +6,9 @@
 #include <benchmark/benchmark.h>
 #include <btBulletDynamicsCommon.h>
 #include <BulletCollision/CollisionShapes/btTriangleMesh.h>
-#include <recastnavigation/DetourNavMesh.h>
-#include <recastnavigation/DetourNavMeshBuilder.h>
 #include <recastnavigation/DetourNavMeshQuery.h>
-#include <recastnavigation/Recast.h>
+
+#include "bench/bare/BareDetourMesh.h"
 
 namespace bench {
 
@@ -145,14 +144,14 @@ BareChase::BareChase(const ChaseData& data) : data_(data) {
                                                 std::max(0.0f, data.capsuleHeight - 2 * data.capsuleRadius));
     probe_ = std::make_unique<btCollisionObject>();
     probe_->setCollisionShape(capsule_.get());
-    navFilter_ = std::make_unique<dtQueryFilter>();
-    buildNavigation();
+    navigation_ = std::make_unique<BareDetourMesh>(
+        data.navigationTriangles, BareDetourMesh::Settings{data.cellSize, data.cellHeight, data.agentMaxSlope,
+                                                           data.agentHeight, data.agentMaxClimb, data.agentRadius});
+    query_ = navigation_->query();
 }
 
 BareChase::~BareChase() {
     for (auto& o : objects_) world_->removeCollisionObject(o.get());
-    dtFreeNavMeshQuery(query_);
-    dtFreeNavMesh(mesh_);
 }
 
 btCollisionShape* BareChase::shape(const ChaseShape& s, bool worldTriangles) {
@@ -212,12 +211,12 @@ void BareChase::frame() {
     if (!query_) return;
     dtPolyRef startRef = 0, endRef = 0;
     float start[3], end[3];
-    query_->findNearestPoly(&s.enemy.x, searchExtents, navFilter_.get(), &startRef, start);
-    query_->findNearestPoly(&s.target.x, searchExtents, navFilter_.get(), &endRef, end);
+    query_->findNearestPoly(&s.enemy.x, searchExtents, navigation_->filter(), &startRef, start);
+    query_->findNearestPoly(&s.target.x, searchExtents, navigation_->filter(), &endRef, end);
     if (!startRef || !endRef) return;
     dtPolyRef polys[maxPolys];
     int count = 0;
-    const dtStatus status = query_->findPath(startRef, endRef, start, end, navFilter_.get(), polys, &count, maxPolys);
+    const dtStatus status = query_->findPath(startRef, endRef, start, end, navigation_->filter(), polys, &count, maxPolys);
     if (dtStatusFailed(status) || count == 0) return;
     if (dtStatusDetail(status, DT_PARTIAL_RESULT) || polys[count - 1] != endRef)
         query_->closestPointOnPoly(polys[count - 1], end, end, nullptr);
@@ -230,11 +229,11 @@ void BareChase::frame() {
     const glm::vec3 at = len > 1e-6f ? s.enemy + toward * (std::min(len, s.agentStep) / len) : s.enemy;
     dtPolyRef from = 0;
     float nearest[3], result[3];
-    query_->findNearestPoly(&s.enemy.x, searchExtents, navFilter_.get(), &from, nearest);
+    query_->findNearestPoly(&s.enemy.x, searchExtents, navigation_->filter(), &from, nearest);
     if (!from) return;
     dtPolyRef visited[16];
     int nvisited = 0;
-    query_->moveAlongSurface(from, nearest, &at.x, navFilter_.get(), result, visited, &nvisited, 16);
+    query_->moveAlongSurface(from, nearest, &at.x, navigation_->filter(), result, visited, &nvisited, 16);
     float h = result[1];
     if (nvisited > 0) query_->getPolyHeight(visited[nvisited - 1], result, &h);
     benchmark::DoNotOptimize(h);
@@ -264,7 +263,7 @@ void BareChase::physicsStep(const ChaseStep& s) {
     if (query_) {
         dtPolyRef ref = 0;
         float nearest[3];
-        query_->findNearestPoly(&s.target.x, searchExtents, navFilter_.get(), &ref, nearest);
+        query_->findNearestPoly(&s.target.x, searchExtents, navigation_->filter(), &ref, nearest);
         benchmark::DoNotOptimize(ref);
     }
     for (int i = 0; i < data_.substeps; ++i) world_->stepSimulation(data_.stepSeconds / data_.substeps, 0);
@@ -287,94 +286,5 @@ void BareChase::line(const glm::vec3& from, const glm::vec3& to, std::uint32_t m
     benchmark::DoNotOptimize(ray.m_closestHitFraction);
 }
 
-// A Detour mesh over the engine's navigation mesh triangles: the same surface,
-// built once with the engine's cell sizes.
-void BareChase::buildNavigation() {
-    const auto& t = data_.navigationTriangles;
-    if (t.size() < 3) return;
-    std::vector<float> verts;
-    std::vector<int> tris;
-    for (const glm::vec3& p : t) verts.insert(verts.end(), {p.x, p.y, p.z});
-    for (int i = 0; i + 2 < static_cast<int>(t.size()); i += 3) tris.insert(tris.end(), {i, i + 1, i + 2});
-    const int nverts = static_cast<int>(t.size()), ntris = nverts / 3;
-    std::vector<unsigned char> areas(static_cast<size_t>(ntris), RC_WALKABLE_AREA);
-    rcConfig cfg{};
-    cfg.cs = data_.cellSize;
-    cfg.ch = data_.cellHeight;
-    cfg.walkableSlopeAngle = data_.agentMaxSlope;
-    cfg.walkableHeight = static_cast<int>(std::ceil(data_.agentHeight / cfg.ch));
-    cfg.walkableClimb = static_cast<int>(std::floor(data_.agentMaxClimb / cfg.ch));
-    cfg.walkableRadius = 0;  // the triangles are eroded already
-    cfg.maxEdgeLen = static_cast<int>(12.0f / cfg.cs);
-    cfg.maxSimplificationError = 1.3f;
-    cfg.minRegionArea = 8 * 8;
-    cfg.mergeRegionArea = 20 * 20;
-    cfg.maxVertsPerPoly = 6;
-    cfg.detailSampleDist = cfg.cs * 6;
-    cfg.detailSampleMaxError = cfg.ch;
-    rcCalcBounds(verts.data(), nverts, cfg.bmin, cfg.bmax);
-    cfg.bmax[1] += data_.agentHeight;
-    rcCalcGridSize(cfg.bmin, cfg.bmax, cfg.cs, &cfg.width, &cfg.height);
-    rcContext ctx(false);
-    rcHeightfield* solid = rcAllocHeightfield();
-    rcCompactHeightfield* compact = rcAllocCompactHeightfield();
-    rcContourSet* contours = rcAllocContourSet();
-    rcPolyMesh* polys = rcAllocPolyMesh();
-    rcPolyMeshDetail* detail = rcAllocPolyMeshDetail();
-    bool ok = rcCreateHeightfield(&ctx, *solid, cfg.width, cfg.height, cfg.bmin, cfg.bmax, cfg.cs, cfg.ch) &&
-              rcRasterizeTriangles(&ctx, verts.data(), nverts, tris.data(), areas.data(), ntris, *solid,
-                                   cfg.walkableClimb) &&
-              rcBuildCompactHeightfield(&ctx, cfg.walkableHeight, cfg.walkableClimb, *solid, *compact) &&
-              rcBuildDistanceField(&ctx, *compact) &&
-              rcBuildRegions(&ctx, *compact, 0, cfg.minRegionArea, cfg.mergeRegionArea) &&
-              rcBuildContours(&ctx, *compact, cfg.maxSimplificationError, cfg.maxEdgeLen, *contours) &&
-              rcBuildPolyMesh(&ctx, *contours, cfg.maxVertsPerPoly, *polys) &&
-              rcBuildPolyMeshDetail(&ctx, *polys, *compact, cfg.detailSampleDist, cfg.detailSampleMaxError, *detail) &&
-              polys->npolys > 0;
-    if (ok) {
-        for (int i = 0; i < polys->npolys; ++i) polys->flags[i] = 1;
-        dtNavMeshCreateParams params{};
-        params.verts = polys->verts;
-        params.vertCount = polys->nverts;
-        params.polys = polys->polys;
-        params.polyAreas = polys->areas;
-        params.polyFlags = polys->flags;
-        params.polyCount = polys->npolys;
-        params.nvp = polys->nvp;
-        params.detailMeshes = detail->meshes;
-        params.detailVerts = detail->verts;
-        params.detailVertsCount = detail->nverts;
-        params.detailTris = detail->tris;
-        params.detailTriCount = detail->ntris;
-        params.walkableHeight = data_.agentHeight;
-        params.walkableRadius = data_.agentRadius;
-        params.walkableClimb = data_.agentMaxClimb;
-        rcVcopy(params.bmin, polys->bmin);
-        rcVcopy(params.bmax, polys->bmax);
-        params.cs = cfg.cs;
-        params.ch = cfg.ch;
-        params.buildBvTree = true;
-        unsigned char* navData = nullptr;
-        int size = 0;
-        if (dtCreateNavMeshData(&params, &navData, &size)) {
-            mesh_ = dtAllocNavMesh();
-            if (dtStatusFailed(mesh_->init(navData, size, DT_TILE_FREE_DATA))) {
-                dtFree(navData);
-            } else {
-                query_ = dtAllocNavMeshQuery();
-                if (dtStatusFailed(query_->init(mesh_, 2048))) {
-                    dtFreeNavMeshQuery(query_);
-                    query_ = nullptr;
-                }
-            }
-        }
-    }
-    rcFreeHeightField(solid);
-    rcFreeCompactHeightfield(compact);
-    rcFreeContourSet(contours);
-    rcFreePolyMesh(polys);
-    rcFreePolyMeshDetail(detail);
-    navFilter_->setIncludeFlags(1);
-}
 
 }  // namespace bench

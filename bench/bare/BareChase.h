@@ -18,11 +18,11 @@ class btCollisionDispatcher;
 class btDbvtBroadphase;
 class btSequentialImpulseConstraintSolver;
 class btDiscreteDynamicsWorld;
-class dtNavMesh;
 class dtNavMeshQuery;
-class dtQueryFilter;
 
 namespace bench {
+
+class BareDetourMesh;
 
 // The game scene as Bullet and Detour see it, and what the enemy's chase asks
 // of them frame by frame, recorded from a run of the game: the bare program
@@ -92,7 +92,6 @@ private:
     btCollisionShape* shape(const ChaseShape& s, bool worldTriangles);
     void physicsStep(const ChaseStep& s);
     void line(const glm::vec3& from, const glm::vec3& to, std::uint32_t mask);
-    void buildNavigation();
 
     struct Tag {
         int layer;
@@ -117,9 +116,8 @@ private:
     std::unique_ptr<btCapsuleShape> capsule_;
     std::unique_ptr<btCollisionObject> probe_;
     const btCollisionObject* player_ = nullptr;
-    dtNavMesh* mesh_ = nullptr;
-    dtNavMeshQuery* query_ = nullptr;
-    std::unique_ptr<dtQueryFilter> navFilter_;
+    std::unique_ptr<BareDetourMesh> navigation_;
+    dtNavMeshQuery* query_ = nullptr;  // navigation_'s
     std::size_t next_ = 0;
     double owed_ = 0;
 };

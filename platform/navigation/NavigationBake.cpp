@@ -15,6 +15,8 @@ constexpr std::uint32_t maxPolys = 0xfffe;
 constexpr std::uint32_t maxDetailVerts = 1u << 20;
 constexpr std::uint32_t maxDetailTris = 1u << 20;
 constexpr float maxCoordinate = 100000.0f;
+// Narrower than any floor an agent could stand on.
+constexpr float minWidth = 0.1f;
 // The flag of an edge of a detail triangle on its polygon's outline, for each of its three edges.
 constexpr std::uint8_t boundaryEdges = 0x01 | 0x04 | 0x10;
 
@@ -156,6 +158,10 @@ bool NavigationBake::check(std::string& error) const {
     };
     for (int k = 0; k < 3; ++k)
         if (!sane(bmin[k]) || !sane(bmax[k]) || bmin[k] > bmax[k]) return bad("bounds out of range");
+    // Detour sizes its one tile by these bounds and walks every tile a query box
+    // touches, so a mesh a sliver wide would make each query loop for ages.
+    for (int k : {0, 2})
+        if (bmax[k] - bmin[k] < minWidth) return bad("bounds narrower than 0.1 m");
     for (float v : {cellSize, cellHeight})
         if (!std::isfinite(v) || v < 0.001f || v > 10.0f) return bad("cell size out of range");
     for (float v : {agentHeight, agentRadius, agentMaxClimb})

@@ -72,6 +72,8 @@ TEST(NavigationBake, InconsistentBakesAreRefused) {
         {"a vertex far away", [](NavigationBake& b) { b.detailVerts[4] = 1e30f; }, "detail vertex"},
         {"infinite bounds", [](NavigationBake& b) { b.bmax[1] = INFINITY; }, "bounds"},
         {"turned bounds", [](NavigationBake& b) { b.bmin[0] = 3; }, "bounds"},
+        {"bounds a sliver wide", [](NavigationBake& b) { b.bmin[2] = b.bmax[2] - 1e-6f; }, "bounds narrower"},
+        {"bounds with no width", [](NavigationBake& b) { b.bmin[0] = b.bmax[0]; }, "bounds narrower"},
         {"no cell size", [](NavigationBake& b) { b.cellSize = 0; }, "cell size"},
         {"no polygon", [](NavigationBake& b) { b.areas.clear(), b.polys.clear(), b.detailMeshes.clear(); }, "counts"},
     };

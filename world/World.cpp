@@ -29,6 +29,7 @@
 #include "world/puzzles/Cuadro.h"
 #include "world/puzzles/Espejo.h"
 #include "world/puzzles/Gancho.h"
+#include "world/puzzles/Pasadiso.h"
 #include "world/puzzles/Puerta.h"
 #include "world/puzzles/PuertaFinal.h"
 #include "world/puzzles/Tirador.h"
@@ -75,6 +76,7 @@ void installWorld(platform::Engine&) {
     classes.add<Cuadro>("Cuadro");
     classes.add<Baul>("Baul");
     classes.add<Calefon>("Calefon");
+    classes.add<Pasadiso>("Pasadiso");
     classes.add<Psicopata>("Psicopata");
 }
 

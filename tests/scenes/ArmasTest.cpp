@@ -589,10 +589,10 @@ TEST_F(Armas, ADartLeavesThePlayerUntouchedAndSlowsAtEachTouchOfAnythingButABone
     const auto* capsula = jugador().getComponent<platform::CapsuleCollider>();
     ASSERT_NE(capsula, nullptr);
     struct Caso {
-        float abajo;   // degrees below the horizon
-        bool rasante;  // it meets the floor at a glancing angle
+        float abajo;  // degrees below the horizon
     };
-    const Caso casos[] = {{0, false}, {25, true}, {60, false}, {75, false}};
+    // Into the wall, glancing off the floor, and into the floor at his feet.
+    const Caso casos[] = {{0}, {25}, {60}, {75}};
     for (const Caso& c : casos) {
         SCOPED_TRACE(c.abajo);
         dardo.accion_general();
@@ -606,22 +606,20 @@ TEST_F(Armas, ADartLeavesThePlayerUntouchedAndSlowsAtEachTouchOfAnythingButABone
         platform::RigidBody& cuerpo = *dardo.cuerpo_dardo;
         float rapidez = glm::length(cuerpo.velocity());
         ASSERT_GT(rapidez, 5.0f);
-        // The first touch shows as a step that takes most of its speed away.
+        // Falling only speeds it up: the first step that slows it is its first touch.
         bool toco = false;
         for (int k = 0; k < 100 && !toco; ++k) {
             step();
             const float ahora = glm::length(cuerpo.velocity());
-            if (ahora < 0.3f * rapidez) {
+            if (ahora < 0.9f * rapidez) {
                 toco = true;
                 const vec3 p = dardo.transform().position();
                 const vec3 eje = capsula->worldCenter();
                 const float del_eje = glm::length(glm::vec2(p.x - eje.x, p.z - eje.z));
                 EXPECT_TRUE(del_eje > capsula->worldRadius() + 0.05f || p.y < piso + 0.15f)
                     << "first touch " << del_eje << " m from his axis, " << p.y - piso << " m above the floor";
-                // A glancing touch keeps most of its speed but for the fifth the dart is left with.
-                if (c.rasante) {
-                    EXPECT_LT(ahora, 0.25f * rapidez);
-                }
+                // Even a glancing touch, which would leave it sliding on, leaves it a fifth at most.
+                EXPECT_LT(ahora, 0.25f * rapidez) << "from " << rapidez << " m/s";
             }
             rapidez = ahora;
         }

@@ -631,3 +631,43 @@ TEST_F(Armas, ADartLeavesThePlayerUntouchedAndSlowsAtEachTouchOfAnythingButABone
         EXPECT_EQ(dardo.accion, Elemento::Accion::Agarrar);
     }
 }
+
+// The dart is a body of its own: a loose item it hits is knocked away, as the
+// blowtorch on its bench must be.
+TEST_F(Armas, ADartKnocksALooseItemOffWhereItStands) {
+    auto* estado = encerrado::EstadoEscena::estadoEscena.get();
+    ASSERT_TRUE(estado && estado->soplete);
+    SceneObject& soplete = *estado->soplete;
+    soplete.setActive(true);
+    romper_cubiertas();
+    tomar(bambu_suelto());
+    en<Dardo>(rutas_dardos[0]).accion_general();
+    ASSERT_TRUE(bambu_en_mano().cargada);
+    auto* cuerpo = soplete.getComponent<platform::RigidBody>();
+    ASSERT_NE(cuerpo, nullptr);
+    const vec3 objetivo = centro(soplete);
+    // Somewhere on the floor 1.5 m from it with nothing in between.
+    const std::uint32_t solido =
+        engine().project().layerMask({"Estatico", "Elemento", "ElementoConColision", "RealTimeLight", "Techo"});
+    bool libre = false;
+    for (int k = 0; k < 8 && !libre; ++k) {
+        const float rumbo = glm::radians(45.0f * k);
+        const vec3 donde = objetivo + 1.5f * vec3(std::sin(rumbo), 0, std::cos(rumbo));
+        const auto piso = piso_bajo(vec3(donde.x, objetivo.y + 0.3f, donde.z));
+        if (!piso) continue;
+        if (fisica().capsulePenetration(vec3(donde.x, *piso + 0.95f, donde.z), 0.3f, 1.8f, solido, &jugador()) != vec3(0))
+            continue;
+        de_pie_en(donde);
+        apuntar_dardo(objetivo);
+        platform::RaycastHit golpe;
+        const vec3 salida = bambu_en_mano().transform().transformPoint(Bambu::salida_dardo);
+        libre = fisica().linecast(salida, objetivo, solido, golpe) && golpe.object.get() == &soplete;
+    }
+    ASSERT_TRUE(libre) << "no clear shot at it";
+    // Loose, as its own release makes it when a shot is fired.
+    cuerpo->setKinematic(false);
+    const vec3 antes = soplete.transform().position();
+    pressKey("space");
+    stepSeconds(3.0);
+    EXPECT_GT(glm::distance(soplete.transform().position(), antes), 1.0f);
+}

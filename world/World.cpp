@@ -4,8 +4,12 @@
 #include "enemy/Hueso.h"
 #include "enemy/Psicopata.h"
 #include "world/items/Arma.h"
+#include "world/items/Bambu.h"
 #include "world/items/Botella.h"
+#include "world/items/Cartucho.h"
 #include "world/items/Codigo.h"
+#include "world/items/Dardo.h"
+#include "world/items/Escopeta.h"
 #include "world/items/LlaveAzul.h"
 #include "world/items/LlaveOxidada.h"
 #include "world/items/LlaveRoja.h"
@@ -61,6 +65,10 @@ void installWorld(platform::Engine&) {
     classes.add<Pinza>("Pinza");
     classes.add<Tenaza>("Tenaza");
     classes.add<Vestimenta>("Vestimenta");
+    classes.add<Escopeta>("Escopeta");
+    classes.add<Cartucho>("Cartucho");
+    classes.add<Bambu>("Bambu");
+    classes.add<Dardo>("Dardo");
     classes.add<Gancho>("Gancho");
     classes.add<TrabaClavo>("TrabaClavo");
     classes.add<TrabaLlaveAzul>("TrabaLlaveAzul");

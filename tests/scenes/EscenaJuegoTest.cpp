@@ -33,8 +33,11 @@
 #include "platform/ui/Image.h"
 #include "platform/ui/Text.h"
 #include "platform/ui/InterfaceSystem.h"
+#include "world/items/Arma.h"
 #include "world/items/Botella.h"
+#include "world/items/Cartucho.h"
 #include "world/items/Codigo.h"
+#include "world/items/Dardo.h"
 #include "world/items/LlaveAzul.h"
 #include "world/items/LlaveOxidada.h"
 #include "world/items/LlaveRoja.h"
@@ -503,10 +506,13 @@ TEST_F(EscenaJuego, EveryDoorAndHandleOpensAndShowsWhatItHolds) {
 }
 
 TEST_F(EscenaJuego, AnItemLetGoComesOutClearOfThePlayerAndLeavesHimWhereHeStands) {
-    // An item the house shows.
+    // An item the house shows and the hands take at once: not a weapon,
+    // which waits behind its cover, nor ammunition, which only loads one.
     encerrado::Objeto* item = nullptr;
     engine().forEachObject([&](SceneObject& o) {
-        if (!item && o.activeInHierarchy()) item = o.getComponent<encerrado::Objeto>();
+        if (!item && o.activeInHierarchy() && !o.getComponent<encerrado::Arma>() && !o.getComponent<encerrado::Cartucho>() &&
+            !o.getComponent<encerrado::Dardo>())
+            item = o.getComponent<encerrado::Objeto>();
     });
     ASSERT_NE(item, nullptr);
     SceneObject& j = jugador();

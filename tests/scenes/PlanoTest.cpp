@@ -79,8 +79,9 @@ TEST_F(Plano, TheGameSceneHasThreeStoreysWithTheirDoorsStairsItemsAndLocks) {
     const std::map<std::string, int> expected = {{"pinzas", 3},  {"martillos", 3}, {"tenazas", 3},   {"codigos", 3},
                                                  {"llavesOxidadas", 3}, {"soplete", 1}, {"llaveRoja", 1},
                                                  {"llaveAzul", 1}, {"cajaDeMadera", 1},
-                                                 // The bottles, in no group: they lie there in every play.
-                                                 {"", 4}};
+                                                 // In no group, there in every play: the four bottles, the two
+                                                 // weapons, three cartridges and three darts.
+                                                 {"", 12}};
     EXPECT_EQ(items, expected);
 }
 

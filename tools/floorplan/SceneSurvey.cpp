@@ -16,6 +16,7 @@
 #include "platform/physics/MeshCollider.h"
 #include "platform/render/Light.h"
 #include "world/items/Objeto.h"
+#include "world/player/ObjetosEnMano.h"
 
 namespace tools::floorplan {
 
@@ -135,9 +136,12 @@ void SceneSurvey::survey(const platform::PreparedScene& scene) {
             for (const auto& [field, o] : trabas)
                 if (*o) locks[o->get()] = field;
         }
-    // Items the state does not list are drawn too, without a field.
+    // Items the state does not list are drawn too, without a field; not the
+    // in-hand models' items, which are not in the house.
     for (const auto& owned : scene.objects)
-        if (owned->getComponent<encerrado::Objeto>() && !items.count(owned.get())) items[owned.get()] = "";
+        if (owned->getComponent<encerrado::Objeto>() && !owned->getComponentInParent<encerrado::ObjetosEnMano>() &&
+            !items.count(owned.get()))
+            items[owned.get()] = "";
 
     for (const auto& owned : scene.objects) {
         SceneObject& o = *owned;

@@ -5,6 +5,7 @@
 #include "enemy/Psicopata.h"
 #include "world/items/Arma.h"
 #include "world/items/Botella.h"
+#include "world/items/CajaDeMadera.h"
 #include "world/items/Codigo.h"
 #include "world/items/LlaveAzul.h"
 #include "world/items/LlaveOxidada.h"
@@ -29,6 +30,7 @@
 #include "world/puzzles/Cuadro.h"
 #include "world/puzzles/Espejo.h"
 #include "world/puzzles/Gancho.h"
+#include "world/puzzles/Morza.h"
 #include "world/puzzles/Pasadiso.h"
 #include "world/puzzles/Puerta.h"
 #include "world/puzzles/PuertaFinal.h"
@@ -75,6 +77,8 @@ void installWorld(platform::Engine&) {
     classes.add<CajaFuerte>("CajaFuerte");
     classes.add<Cuadro>("Cuadro");
     classes.add<Baul>("Baul");
+    classes.add<CajaDeMadera>("CajaDeMadera");
+    classes.add<Morza>("Morza");
     classes.add<Calefon>("Calefon");
     classes.add<Pasadiso>("Pasadiso");
     classes.add<Psicopata>("Psicopata");

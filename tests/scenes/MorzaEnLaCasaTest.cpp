@@ -302,12 +302,16 @@ TEST_F(MorzaEnLaCasa, TheSecondPressCrushesTheBoxShowsTheKeyAndDrawsTheEnemyToTh
     EXPECT_LT(plano(enemigo().destino_actual, jugador_en), 0.3f);
     EXPECT_GT(plano(enemigo().destino_actual, morza().transform().position()), 0.5f);
 
-    // The pieces fall below where the box stood; the jaws close.
+    // The jaws close on the pieces: the box no longer stands, its lid comes
+    // down below half its height and the pieces fall below where it stood.
     const vec3 donde_estaba = c.transform().position();
-    stepSeconds(1.0);
+    stepSeconds(3.0);
     float mas_bajo = 1e9f;
     for (auto& t : c.trozos) mas_bajo = std::min(mas_bajo, t->transform().position().y);
     EXPECT_LT(mas_bajo, donde_estaba.y - 0.005f);
+    const platform::Transform* tapa = c.transform().find("Trozos/Tapa");
+    ASSERT_NE(tapa, nullptr);
+    EXPECT_LT(tapa->position().y, donde_estaba.y + 0.1f);
     const platform::Transform* mordaza = morza().transform().find("Mordaza");
     ASSERT_NE(mordaza, nullptr);
     EXPECT_LT(mordaza->localPosition().x, 0) << "past the middle, toward the fixed jaw";

@@ -6,6 +6,7 @@
 #include "world/items/Arma.h"
 #include "world/items/Bambu.h"
 #include "world/items/Botella.h"
+#include "world/items/CajaDeMadera.h"
 #include "world/items/Cartucho.h"
 #include "world/items/Codigo.h"
 #include "world/items/Dardo.h"
@@ -33,6 +34,7 @@
 #include "world/puzzles/Cuadro.h"
 #include "world/puzzles/Espejo.h"
 #include "world/puzzles/Gancho.h"
+#include "world/puzzles/Morza.h"
 #include "world/puzzles/Pasadiso.h"
 #include "world/puzzles/Puerta.h"
 #include "world/puzzles/PuertaFinal.h"
@@ -83,6 +85,8 @@ void installWorld(platform::Engine&) {
     classes.add<CajaFuerte>("CajaFuerte");
     classes.add<Cuadro>("Cuadro");
     classes.add<Baul>("Baul");
+    classes.add<CajaDeMadera>("CajaDeMadera");
+    classes.add<Morza>("Morza");
     classes.add<Calefon>("Calefon");
     classes.add<Pasadiso>("Pasadiso");
     classes.add<Psicopata>("Psicopata");

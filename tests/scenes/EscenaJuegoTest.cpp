@@ -56,6 +56,7 @@
 #include "world/puzzles/PuertaFinal.h"
 #include "world/puzzles/Tirador.h"
 #include "world/puzzles/Gancho.h"
+#include "world/puzzles/Morza.h"
 #include "world/puzzles/TrabaClavo.h"
 #include "world/puzzles/TrabaLlaveAzul.h"
 #include "world/puzzles/TrabaLlaveRoja.h"
@@ -864,6 +865,14 @@ TEST_F(EscenaJuego, EveryPlacedItemIsInViewFromWhereThePlayerStands) {
             baul->accion_general();
             stepSeconds(1.5);
             de_frente(baul->transform());
+        } else if (auto* morza = item->parent() && item->parent()->parent()
+                                     ? item->parent()->parent()->getComponent<encerrado::Morza>()
+                                     : nullptr) {
+            // Hidden in the vise until the box is crushed there: shown as the crush shows it.
+            ASSERT_TRUE(morza->objeto_oculto);
+            morza->objeto_oculto->setActive(true);
+            step();
+            de_frente(morza->transform());
         } else {
             for (int k = 0; k < 8; ++k) rumbos.push_back(45.0f * k);
         }

@@ -15,6 +15,7 @@
 #include "tools/rig/LoaderMotion.h"
 #include "tools/rig/PlayerMotion.h"
 #include "tools/rig/RedPadlockMotion.h"
+#include "tools/rig/ViseMotion.h"
 #include "tools/rig/Rounding.h"
 #include "tools/rig/Skeleton.h"
 
@@ -361,6 +362,20 @@ bool RigCatalog::writeAll(const std::filesystem::path& folder, const Options& op
     }
     padlock["clips"] = std::move(padlockClips);
     manifest["candado_rojo"] = std::move(padlock);
+
+    // The vise's moving jaw.
+    Json vise;
+    write("morza.controller.json", ViseMotion::controllerJson(assetFolder), true);
+    vise["controller"] = {{"file", "morza.controller.json"}};
+    vise["animates"] = Json::array({ViseMotion::jaw, ViseMotion::handle});
+    Json viseClips = Json::array();
+    for (const auto& c : ViseMotion::clips()) {
+        const std::string file = c.file + ".clip.json";
+        write(file, ViseMotion::clipJson(c), false);
+        viseClips.push_back({{"state", c.state}, {"file", file}, {"seconds", c.length}, {"use", c.use}});
+    }
+    vise["clips"] = std::move(viseClips);
+    manifest["morza"] = std::move(vise);
 
     if (!write("manifest.json", manifest, true)) return false;
     out.removeStale();

@@ -16,12 +16,14 @@
 #include "enemy/PatrullaDePolicia.h"
 #include "enemy/Psicopata.h"
 #include "flow/EstadoJuego.h"
+#include "interface/effects/Parpadeo.h"
 #include "platform/ads/AdService.h"
 #include "platform/animation/Animator.h"
 #include "platform/app/CommandLine.h"
 #include "platform/audio/AudioSource.h"
 #include "platform/audio/AudioSystem.h"
 #include "platform/audio/RecordingBackend.h"
+#include "platform/core/Math.h"
 #include "platform/navigation/NavigationAgent.h"
 #include "platform/navigation/NavigationMesh.h"
 #include "platform/physics/Collider.h"
@@ -301,6 +303,29 @@ TEST_F(ZonasDeLaCasa, TheStudysFloorGivesWayEveryTimeAndIsSolidAgainAfterThreeSe
         techo.setActive(true);
         component<platform::FirstPersonController>("Jugador")->setEnabled(false);
     }
+}
+
+TEST_F(ZonasDeLaCasa, WalkingOntoTheBoardsThatGiveWayDropsHimOntoHisFeetInTheStoreroom) {
+    stepSeconds(encerrado::Parpadeo::tiempo_ojos_cerrados + encerrado::Parpadeo::tiempo_hasta_moverse + 0.05);
+    auto* controlador = component<platform::FirstPersonController>("Jugador");
+    ASSERT_TRUE(controlador->enabled());
+    const vec3 hueco = component<encerrado::Caida>("Derrumbe del estudio")->suelo->worldCenter();
+    // On the study's floor, south of the hole, facing it (north).
+    jugador().transform().setPosition({hueco.x, 3.9f, hueco.z - 1.3f});
+    jugador().transform().setRotation(platform::math::fromEuler(vec3(0, 0, 0)));
+    step(5);
+    ASSERT_TRUE(controlador->grounded());
+    engine().input().setMoveAxis({0, 1});
+    const bool cae = hasta([&] { return jugador().cayendo; }, 3.0);
+    engine().input().setMoveAxis({0, 0});
+    ASSERT_TRUE(cae) << "he walks onto the boards and they give way";
+    EXPECT_FALSE(controlador->enabled());
+    ASSERT_TRUE(hasta([&] { return !jugador().cayendo; }, 1.0));
+    stepSeconds(0.5);
+    EXPECT_TRUE(controlador->enabled());
+    EXPECT_TRUE(controlador->grounded());
+    EXPECT_NEAR(jugador().transform().position().y, 0.9f, 0.05f) << "on his feet a storey down";
+    EXPECT_LT(plano(jugador().transform().position(), hueco), 0.6f);
 }
 
 TEST_F(ZonasDeLaCasa, TheEnemyWalksRoundTheHoleInTheStudyAndStillReachesItsDesk) {

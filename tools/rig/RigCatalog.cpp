@@ -10,6 +10,7 @@
 #include "tools/rig/EyelidMotion.h"
 #include "tools/rig/EndingMotion.h"
 #include "tools/rig/FinalDoorMotion.h"
+#include "tools/rig/FloorCollapseMotion.h"
 #include "tools/rig/HingedLidMotion.h"
 #include "tools/rig/IntroLoaderMotion.h"
 #include "tools/rig/LoaderMotion.h"
@@ -376,6 +377,21 @@ bool RigCatalog::writeAll(const std::filesystem::path& folder, const Options& op
     }
     vise["clips"] = std::move(viseClips);
     manifest["morza"] = std::move(vise);
+    // The boards of the floor that gives way.
+    Json collapse;
+    write("suelo_derrumbe.controller.json", FloorCollapseMotion::controllerJson(assetFolder), true);
+    collapse["controller"] = {{"file", "suelo_derrumbe.controller.json"}};
+    Json pieces = Json::array();
+    for (int i = 0; i < FloorCollapseMotion::pieceCount; ++i) pieces.push_back(FloorCollapseMotion::pieceName(i));
+    collapse["animates"] = std::move(pieces);
+    Json collapseClips = Json::array();
+    for (const auto& c : FloorCollapseMotion::clips()) {
+        const std::string file = c.file + ".clip.json";
+        write(file, FloorCollapseMotion::clipJson(c), false);
+        collapseClips.push_back({{"state", c.state}, {"file", file}, {"seconds", c.length}, {"use", c.use}});
+    }
+    collapse["clips"] = std::move(collapseClips);
+    manifest["suelo_derrumbe"] = std::move(collapse);
 
     if (!write("manifest.json", manifest, true)) return false;
     out.removeStale();

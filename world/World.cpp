@@ -26,6 +26,7 @@
 #include "world/puzzles/Baul.h"
 #include "world/puzzles/CajaFuerte.h"
 #include "world/puzzles/Calefon.h"
+#include "world/puzzles/CamaraDeVigilancia.h"
 #include "world/puzzles/Cuadro.h"
 #include "world/puzzles/Espejo.h"
 #include "world/puzzles/Gancho.h"
@@ -76,6 +77,7 @@ void installWorld(platform::Engine&) {
     classes.add<Cuadro>("Cuadro");
     classes.add<Baul>("Baul");
     classes.add<Calefon>("Calefon");
+    classes.add<CamaraDeVigilancia>("CamaraDeVigilancia");
     classes.add<Pasadiso>("Pasadiso");
     classes.add<Psicopata>("Psicopata");
 }

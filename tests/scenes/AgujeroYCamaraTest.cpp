@@ -31,6 +31,7 @@
 #include "world/player/Vista.h"
 #include "world/puzzles/CamaraDeVigilancia.h"
 #include "world/puzzles/Pasadiso.h"
+#include "world/puzzles/Tirador.h"
 
 using encerrado::CamaraDeVigilancia;
 using encerrado::Elemento;
@@ -103,6 +104,17 @@ protected:
         return pedidos(platform::AudioRequest::Kind::OneShot, clip);
     }
     void olvidar_sonidos() { engine().subsystem<platform::AudioSystem>()->recording()->clearRequests(); }
+    // Turns the player and his view toward `punto`, as the look pad would.
+    void mirar(const vec3& punto) {
+        SceneObject& camara_jugador = encerrado::Camara::buscar(engine())->object();
+        const vec3 ojo = camara_jugador.transform().position();
+        const vec3 d = glm::normalize(punto - ojo);
+        jugador().transform().setRotation(platform::math::fromEuler(vec3(0, glm::degrees(std::atan2(d.x, d.z)), 0)));
+        camara_jugador.transform().setLocalRotation(platform::math::fromEuler(vec3(glm::degrees(std::asin(-d.y)), 0, 0)));
+        // An element's own frame may come after the view's: give it two.
+        step(2);
+    }
+    const Elemento* en_vista() { return encerrado::Vista::vista ? encerrado::Vista::vista->elemento_en_vista.get() : nullptr; }
     vec3 centro_de(const SceneObject& o) {
         for (auto& c : o.components())
             if (auto* col = dynamic_cast<platform::Collider*>(c.get())) return col->worldCenter();
@@ -219,6 +231,38 @@ TEST_F(AgujeroYCamara, TheCrawlLeavesFromTheNearerEndAndGlidesToTheOther) {
     }
 }
 
+TEST_F(AgujeroYCamara, TheCabinetHidesTheHoleFromTheBathroomUntilItIsDraggedAside) {
+    ojosAbiertos();
+    enemigo_abajo();
+    Pasadiso& a = agujero();
+    const vec3 hueco = centro_de(a.object());
+    SceneObject* asa = at("/Casa/Planta baja/Bano/Mueble del agujero/Cuerpo/Tirador");
+    ASSERT_NE(asa, nullptr);
+    auto* tirador = asa->getComponent<encerrado::Tirador>();
+    ASSERT_NE(tirador, nullptr);
+    EXPECT_EQ(tirador->tipo, encerrado::Tirador::Tipo::Pasadiso);
+
+    jugador().transform().setPosition(a.punto_1->position());
+    mirar(hueco);
+    EXPECT_EQ(en_vista(), &a) << "seen from the kitchen";
+    jugador().transform().setPosition(a.punto_2->position());
+    mirar(hueco);
+    EXPECT_NE(en_vista(), &a) << "hidden from the bathroom by the cabinet";
+    mirar(centro_de(*asa));
+    ASSERT_EQ(en_vista(), tirador);
+    olvidar_sonidos();
+    pressKey("e");
+    step();
+    EXPECT_TRUE(tirador->abierto);
+    EXPECT_EQ(sonidos("generated/sounds/arrastrar_mueble.wav").size(), 1u);
+    stepSeconds(1.6);
+    mirar(hueco);
+    ASSERT_EQ(en_vista(), &a) << "the cabinet was dragged off the hole";
+    pressKey("e");
+    stepSeconds(1.3);
+    EXPECT_LT(glm::distance(jugador().transform().position(), a.punto_1->position()), 0.1f) << "crawled to the kitchen";
+}
+
 TEST_F(AgujeroYCamara, CrawlingDuringAChaseIsHeardWhereThePlayerGoesIn) {
     struct Caso {
         const char* nombre;
@@ -278,23 +322,15 @@ TEST_F(AgujeroYCamara, TheCameraBrokenTwiceCountsItsEffectsOnce) {
     ojosAbiertos();
     enemigo_abajo();
     CamaraDeVigilancia& c = camara();
-    SceneObject& camara_jugador = encerrado::Camara::buscar(engine())->object();
     const vec3 centro = centro_de(c.object());
-    jugador().transform().setPosition({1.5f, 0.9f, -5.9f});
+    // Below it, beside its zone.
+    jugador().transform().setPosition({0.9f, 0.9f, -6.2f});
     step(2);
     EXPECT_EQ(c.accion, Elemento::Accion::SinAccion) << "nothing to break it with";
     at("/Casa/Sotano/Sotano/Martillo del sotano")->getComponent<encerrado::Martillo>()->accion_general();
-    auto mirar = [&] {
-        const vec3 ojo = camara_jugador.transform().position();
-        const vec3 d = glm::normalize(centro - ojo);
-        jugador().transform().setRotation(platform::math::fromEuler(vec3(0, glm::degrees(std::atan2(d.x, d.z)), 0)));
-        camara_jugador.transform().setLocalRotation(platform::math::fromEuler(vec3(glm::degrees(std::asin(-d.y)), 0, 0)));
-        // The camera's own frame may come after the view's: give it two.
-        step(2);
-    };
-    mirar();
+    mirar(centro);
     ASSERT_EQ(c.accion, Elemento::Accion::Romper);
-    ASSERT_EQ(encerrado::Vista::vista->elemento_en_vista.get(), &c) << "the view ray finds the camera";
+    ASSERT_EQ(en_vista(), &c) << "the view ray finds the camera";
     olvidar_sonidos();
 
     struct Golpe {
@@ -307,7 +343,7 @@ TEST_F(AgujeroYCamara, TheCameraBrokenTwiceCountsItsEffectsOnce) {
     for (const Golpe& g : golpes) {
         SCOPED_TRACE(g.como);
         if (g.tecla) {
-            mirar();
+            mirar(centro);
             pressKey("e");
         } else {
             c.romper();
@@ -360,7 +396,7 @@ TEST_F(AgujeroYCamara, TheWatchedZoneOnEntryStayAndExit) {
     SceneObject* zona = at("/Zonas de ruido/Zona vigilada del recibidor");
     ASSERT_NE(zona, nullptr);
     const vec3 dentro = centro_de(*zona);
-    const vec3 fuera = dentro + vec3(0, 0, 2.2f);
+    const vec3 fuera = dentro + vec3(-1.5f, 0, 0);
     CamaraDeVigilancia& c = camara();
     for (const Caso& caso : casos) {
         SCOPED_TRACE(caso.nombre);

@@ -22,6 +22,8 @@
 #include "platform/physics/BoxCollider.h"
 #include "platform/physics/Collider.h"
 #include "platform/physics/FirstPersonController.h"
+#include "platform/physics/PhysicsWorld.h"
+#include "platform/physics/RaycastHit.h"
 #include "platform/render/ParticleEmitter.h"
 #include "tests/support/EngineFixture.h"
 #include "world/items/Martillo.h"
@@ -113,6 +115,14 @@ protected:
         camara_jugador.transform().setLocalRotation(platform::math::fromEuler(vec3(glm::degrees(std::asin(-d.y)), 0, 0)));
         // An element's own frame may come after the view's: give it two.
         step(2);
+    }
+    // What a shotgun shot along the view would hit: the first bone or element, through walls.
+    const SceneObject* disparo() {
+        const platform::Transform& ojo = encerrado::Camara::buscar(engine())->transform();
+        platform::RaycastHit golpe;
+        const std::uint32_t capas = engine().project().layerMask({"Hueso", "Elemento", "RealTimeLight"});
+        if (!platform::PhysicsWorld::of(engine())->raycast(ojo.position(), ojo.forward(), 100, capas, golpe)) return nullptr;
+        return golpe.object.get();
     }
     const Elemento* en_vista() { return encerrado::Vista::vista ? encerrado::Vista::vista->elemento_en_vista.get() : nullptr; }
     vec3 centro_de(const SceneObject& o) {
@@ -310,6 +320,7 @@ TEST_F(AgujeroYCamara, ASecondCrawlSoonAfterRestartsTheViewAndTheFirstCallEndsIt
     // The first crawl's call comes 1.5 s after the first press.
     stepSeconds(0.5);
     EXPECT_FALSE(animador.enabled());
+    EXPECT_EQ(at("/Jugador/Cuerpo")->transform().localPosition(), vec3(0)) << "the view back at rest, mid-crawl";
     EXPECT_TRUE(a.hasPendingCall("desactivar"));
     stepSeconds(1.0);
     EXPECT_FALSE(a.hasPendingCall("desactivar"));
@@ -346,7 +357,12 @@ TEST_F(AgujeroYCamara, TheCameraBrokenTwiceCountsItsEffectsOnce) {
             mirar(centro);
             pressKey("e");
         } else {
-            c.romper();
+            // The shot's ray finds the broken camera by its tag, as it finds the hook.
+            mirar(centro);
+            const SceneObject* blanco = disparo();
+            ASSERT_EQ(blanco, &c.object());
+            ASSERT_TRUE(blanco->compareTag("CamaraDeVigilancia"));
+            blanco->getComponent<CamaraDeVigilancia>()->romper();
         }
         step();
         EXPECT_TRUE(c.rota);
@@ -386,6 +402,9 @@ TEST_F(AgujeroYCamara, TheWatchedZoneOnEntryStayAndExit) {
           {"exit", false, 0.1, false, 1},
           // Less than 0.5 s after the last entry: heard by the enemy, not beeped.
           {"back in at once", true, 0.1, true, 1},
+          // Each entry counts from the one before, beeped or not.
+          {"out", false, 0.1, false, 1},
+          {"back in at once again", true, 0.1, true, 1},
           {"stay", true, 1.0, false, 1},
           {"exit again", false, 0, false, 1},
           {"back in later", true, 0.7, true, 2}}},

@@ -31,6 +31,7 @@
 #include "world/puzzles/Baul.h"
 #include "world/puzzles/CajaFuerte.h"
 #include "world/puzzles/Calefon.h"
+#include "world/puzzles/CamaraDeVigilancia.h"
 #include "world/puzzles/Cuadro.h"
 #include "world/puzzles/Espejo.h"
 #include "world/puzzles/Gancho.h"
@@ -88,6 +89,7 @@ void installWorld(platform::Engine&) {
     classes.add<CajaDeMadera>("CajaDeMadera");
     classes.add<Morza>("Morza");
     classes.add<Calefon>("Calefon");
+    classes.add<CamaraDeVigilancia>("CamaraDeVigilancia");
     classes.add<Pasadiso>("Pasadiso");
     classes.add<Psicopata>("Psicopata");
 }

@@ -481,7 +481,7 @@ TEST_F(EscenaJuego, EveryDoorAndHandleOpensAndShowsWhatItHolds) {
         if (auto* t = o.getComponent<encerrado::Tirador>()) tiradores.push_back(t);
     });
     EXPECT_EQ(puertas.size(), 13u);
-    EXPECT_EQ(tiradores.size(), 25u) << "six chests of drawers, four cupboards, three wardrobes";
+    EXPECT_EQ(tiradores.size(), 26u) << "six chests of drawers, four cupboards, three wardrobes, the cabinet over the hole";
     int contenidos = 0;
     for (auto* t : tiradores) {
         if (t->contenido) {

@@ -6,6 +6,7 @@
 #include "platform/core/ComponentClass.h"
 #include "tools/common/AtomicFile.h"
 #include "tools/common/OutputFolder.h"
+#include "tools/rig/CrawlMotion.h"
 #include "tools/rig/EnemyMotion.h"
 #include "tools/rig/EyelidMotion.h"
 #include "tools/rig/EndingMotion.h"
@@ -392,6 +393,19 @@ bool RigCatalog::writeAll(const std::filesystem::path& folder, const Options& op
     }
     collapse["clips"] = std::move(collapseClips);
     manifest["suelo_derrumbe"] = std::move(collapse);
+    // The view crawling through a hole.
+    Json crawl;
+    write("pasar.controller.json", CrawlMotion::controllerJson(assetFolder), true);
+    crawl["controller"] = {{"file", "pasar.controller.json"}};
+    crawl["animates"] = Json::array({""});
+    Json crawlClips = Json::array();
+    for (const auto& c : CrawlMotion::clips()) {
+        const std::string file = c.file + ".clip.json";
+        write(file, CrawlMotion::clipJson(c), false);
+        crawlClips.push_back({{"state", c.state}, {"file", file}, {"seconds", c.length}, {"use", c.use}});
+    }
+    crawl["clips"] = std::move(crawlClips);
+    manifest["pasar"] = std::move(crawl);
 
     if (!write("manifest.json", manifest, true)) return false;
     out.removeStale();

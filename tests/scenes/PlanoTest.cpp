@@ -78,7 +78,9 @@ TEST_F(Plano, TheGameSceneHasThreeStoreysWithTheirDoorsStairsItemsAndLocks) {
     }
     const std::map<std::string, int> expected = {{"pinzas", 3},  {"martillos", 3}, {"tenazas", 3},   {"codigos", 3},
                                                  {"llavesOxidadas", 3}, {"soplete", 1}, {"llaveRoja", 1},
-                                                 {"llaveAzul", 1}, {"cajaDeMadera", 1}};
+                                                 {"llaveAzul", 1}, {"cajaDeMadera", 1},
+                                                 // The photo camera, which the placement does not move.
+                                                 {"", 1}};
     EXPECT_EQ(items, expected);
 }
 

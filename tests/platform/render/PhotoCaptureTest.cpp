@@ -19,7 +19,7 @@ const char* const photoScene = R"({ "objects": [
   { "name": "Cartera", "components": [ { "type": "Cartera" } ] },
   { "name": "Controles", "components": [ { "type": "Controlador" } ] },
   { "name": "Ojos", "position": [0, 0, -3],
-    "components": [ { "type": "Camera", "clearColor": [0.02, 0.02, 0.03, 1] }, { "type": "Camara" }, { "type": "Vista" } ] },
+    "components": [ { "type": "Camera", "clearColor": [0.02, 0.02, 0.03, 1] }, { "type": "Camara" }, { "type": "Vista", "distancia_minima": 3 } ] },
   { "name": "Caja", "rotation": [20, 30, 0], "components": [ { "type": "MeshRenderer", "mesh": "box", "materials": ["materials/rojo.json"] } ] },
   { "name": "Lampara", "position": [0.5, 1.5, -2], "components": [ { "type": "Light", "range": 8, "intensity": 2.5 } ] },
   { "name": "Fotos", "layer": "Elemento", "position": [0, 0, -2],
@@ -27,7 +27,7 @@ const char* const photoScene = R"({ "objects": [
                     { "type": "BoxCollider", "size": [0.2, 0.2, 0.2] } ] },
   { "name": "HUD", "components": [ { "type": "Canvas", "designResolution": [1280, 720] } ], "children": [
     { "name": "Marca", "components": [ { "type": "UiRect", "anchorMin": [0, 0], "anchorMax": [0, 0], "anchoredPosition": [150, 150],
-        "size": [240, 240] }, { "type": "Image", "color": [0, 1, 0, 1] } ] },
+        "size": [240, 240] }, { "type": "Image", "picture": "pictures/verde.png" } ] },
     { "name": "Fotografia", "components": [ { "type": "UiRect", "anchorMin": [1, 1], "anchorMax": [1, 1], "anchoredPosition": [-100, -100],
         "size": [100, 100] }, { "type": "Image", "color": [1, 1, 1, 1] }, { "type": "UI_Fotografia" } ] } ] } ] })";
 
@@ -62,6 +62,16 @@ protected:
         ASSERT_NE(scenes, std::string::npos);
         project.replace(scenes, end - scenes + 1, R"("scenes": ["Escena"])");
         write("assets/project.json", project);
+        // The HUD's mark: plain green.
+        Image green(4, 4, 4);
+        for (int y = 0; y < 4; ++y)
+            for (int x = 0; x < 4; ++x) {
+                std::uint8_t* p = green.at(x, y);
+                p[0] = 0, p[1] = 255, p[2] = 0, p[3] = 255;
+            }
+        std::filesystem::create_directories(dir_ / "assets" / "pictures");
+        std::string error;
+        ASSERT_TRUE(green.writePng(dir_ / "assets" / "pictures" / "verde.png", error)) << error;
     }
 };
 
@@ -93,8 +103,8 @@ TEST_F(PhotoCapture, ThePictureHasTheSceneButNotTheHud) {
         EXPECT_LT(middle.g, 40);
     }
     // The green mark of the HUD: on the screen, not in the picture.
-    const render_tests::Rgb onScreen = at(*screen, 150, 720 - 150);
-    const render_tests::Rgb inPhoto = at(*photo, 150, 720 - 150);
+    const render_tests::Rgb onScreen = at(*screen, 150, 150);
+    const render_tests::Rgb inPhoto = at(*photo, 150, 150);
     EXPECT_GT(onScreen.g, 200) << "the HUD is drawn";
     EXPECT_LT(onScreen.r, 60);
     EXPECT_LT(inPhoto.g, 30) << "but left out of the picture";

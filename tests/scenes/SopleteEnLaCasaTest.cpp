@@ -104,7 +104,8 @@ TEST_F(SopleteEnLaCasa, CarriedToTheFinalDoorItCutsThePipeOnce) {
     const int antes = puerta->trabas_desbloqueadas;
     traba()->accion_general();
     stepSeconds(2.1);
-    EXPECT_TRUE(traba()->accionado) << "the player is " << glm::distance(jugador().transform().position(), tubo) << " m away";
+    EXPECT_TRUE(traba()->accionado) << "the player is " << glm::distance(jugador().transform().position(), tubo)
+                                    << " m away";
     EXPECT_EQ(puerta->trabas_desbloqueadas, antes + 1);
     traba()->accion_general();
     stepSeconds(2.5);

@@ -84,6 +84,8 @@ void CamaraFotografica::TomarFotografia() {
     donde->startRoutine(capturar_pantalla(), "CapturarPantallaRutina");
 }
 
-platform::Routine CamaraFotografica::capturar_pantalla() { return captura(platform::Ref<CamaraFotografica>(this), engine()); }
+platform::Routine CamaraFotografica::capturar_pantalla() {
+    return captura(platform::Ref<CamaraFotografica>(this), engine());
+}
 
 }  // namespace encerrado

@@ -41,7 +41,8 @@ void Soplete::sujetar() {
 
 double Soplete::ultimo_disparo() const {
 #ifdef ENCERRADO_SOPLETE_CON_BAMBU
-    if (const auto* b = dynamic_cast<const Bambu*>(bambu.get())) return static_cast<double>(b->tiempoActualEnElUltimoDisparo);
+    if (const auto* b = dynamic_cast<const Bambu*>(bambu.get()))
+        return static_cast<double>(b->tiempoActualEnElUltimoDisparo);
 #endif
     return 0;
 }

@@ -63,7 +63,8 @@ protected:
         std::error_code ec;
         fs::remove_all(foto(), ec);
         for (const auto& e : fs::directory_iterator(platform::DataFolder::path(), ec))
-            if (e.path().filename().string().rfind(CamaraFotografica::nombre_archivo, 0) == 0) fs::remove_all(e.path(), ec);
+            if (e.path().filename().string().rfind(CamaraFotografica::nombre_archivo, 0) == 0)
+                fs::remove_all(e.path(), ec);
     }
     static fs::path foto() { return CamaraFotografica::ruta_foto(); }
 

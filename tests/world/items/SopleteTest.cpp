@@ -33,7 +33,8 @@ protected:
     void cargar(const vec3& donde, bool con_gravedad = true, bool estante = false) {
         std::string extra;
         if (estante)
-            extra = R"(, {"name": "Estante", "layer": "Estatico", "position": )" + world_tests::json(donde - vec3(0, 0.05f, 0)) +
+            extra = R"(, {"name": "Estante", "layer": "Estatico", "position": )" +
+                    world_tests::json(donde - vec3(0, 0.05f, 0)) +
                     R"(, "components": [{"type": "BoxCollider", "size": [0.4, 0.1, 0.4]}]})";
         loadScene(R"({"objects": [)" + banco() + R"(,
           {"name": "Cartera", "components": [{"type": "Cartera"}]},
@@ -54,10 +55,12 @@ protected:
     Soplete& soplete() { return *component<Soplete>("Soplete"); }
     platform::RigidBody& cuerpo() { return *component<platform::RigidBody>("Soplete"); }
     bool retenido() {
-        return cuerpo().isKinematic() && cuerpo().collisionDetection() == platform::CollisionDetection::ContinuousSpeculative;
+        return cuerpo().isKinematic() &&
+               cuerpo().collisionDetection() == platform::CollisionDetection::ContinuousSpeculative;
     }
     bool ruido() {
-        return component<encerrado::Psicopata>("Psicopata")->estado_actual == component<testing_support::Probe>("Psicopata");
+        const auto* persecucion = component<testing_support::Probe>("Psicopata");
+        return component<encerrado::Psicopata>("Psicopata")->estado_actual == persecucion;
     }
 };
 

@@ -28,8 +28,8 @@ class CorteDeTubo : public world_tests::MundoDePrueba {
 protected:
     CorteDeTubo() {
         // Longer than any cut, so that the torch sounds through a whole one.
-        engine().assets().put<platform::AudioClip>(
-            "pruebas/soplete.wav", std::make_shared<platform::AudioClip>(1, 44100, std::vector<std::int16_t>(44100 * 10, 900)));
+        auto largo = std::make_shared<platform::AudioClip>(1, 44100, std::vector<std::int16_t>(44100 * 10, 900));
+        engine().assets().put<platform::AudioClip>("pruebas/soplete.wav", largo);
         otro_.path = "pruebas/otro.wav";
         otro_.value = std::make_shared<platform::AudioClip>(1, 44100, std::vector<std::int16_t>(44100 * 10, 700));
         engine().assets().put<platform::AudioClip>(otro_.path, otro_.value);

@@ -37,12 +37,15 @@ public:
         bool archivo;
     };
     std::vector<Nota> notas;
+    // Hidden in the frame the HUD is off, cutting the capture short there.
+    platform::Ref<platform::SceneObject> ocultar;
 
 protected:
     void onLateFrame() override {
         const auto* lienzo = engine().findObjectOfType<platform::ui::Canvas>();
         std::error_code ec;
         notas.push_back({lienzo && lienzo->enabled(), fs::exists(CamaraFotografica::ruta_foto(), ec)});
+        if (ocultar && !notas.back().lienzo) ocultar->setActive(false);
     }
 };
 
@@ -152,6 +155,26 @@ TEST_F(Fotografias, ThePictureIsWrittenAtTheEndOfAFrameWithoutTheHud) {
     for (const auto& e : fs::directory_iterator(platform::DataFolder::path()))
         archivos += e.path().filename().string().rfind(CamaraFotografica::nombre_archivo, 0) == 0 ? 1 : 0;
     EXPECT_EQ(archivos, 1);
+}
+
+// A capture cut short, its routine ended with the object it ran on, still
+// gives the HUD back and frees the camera for the next one.
+TEST_F(Fotografias, ACaptureCutShortGivesTheHudBack) {
+    cargar();
+    llevar();
+    auto& testigo = *component<TestigoDeCaptura>("HUD");
+    testigo.ocultar = find("Camara");
+    pulsar();
+    step();
+    ASSERT_FALSE(find("Camara")->activeSelf()) << "the capture was under way";
+    EXPECT_TRUE(component<platform::ui::Canvas>("HUD")->enabled());
+    EXPECT_FALSE(camara().capturando);
+    EXPECT_FALSE(fs::exists(foto()));
+    testigo.ocultar = nullptr;
+    find("Camara")->setActive(true);
+    pulsar();
+    step(2);
+    EXPECT_TRUE(fs::exists(foto()));
 }
 
 // A failure to write, at the temporary file or at the final rename, keeps

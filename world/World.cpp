@@ -18,6 +18,8 @@
 #include "world/items/Objeto.h"
 #include "world/items/Pinza.h"
 #include "world/items/Tenaza.h"
+#include "world/items/Soplete.h"
+#include "world/items/CamaraFotografica.h"
 #include "world/items/Vestimenta.h"
 #include "world/player/Camara.h"
 #include "world/player/Cartera.h"
@@ -42,6 +44,7 @@
 #include "world/puzzles/Tirador.h"
 #include "world/puzzles/TrabaClavo.h"
 #include "world/puzzles/TrabaLlaveAzul.h"
+#include "world/puzzles/TrabaSoplete.h"
 #include "world/puzzles/TrabaLlaveRoja.h"
 #include "world/puzzles/TrabaMadera.h"
 
@@ -67,6 +70,8 @@ void installWorld(platform::Engine&) {
     classes.add<Martillo>("Martillo");
     classes.add<Pinza>("Pinza");
     classes.add<Tenaza>("Tenaza");
+    classes.add<Soplete>("Soplete");
+    classes.add<CamaraFotografica>("CamaraFotografica");
     classes.add<Vestimenta>("Vestimenta");
     classes.add<Escopeta>("Escopeta");
     classes.add<Cartucho>("Cartucho");
@@ -75,6 +80,7 @@ void installWorld(platform::Engine&) {
     classes.add<Gancho>("Gancho");
     classes.add<TrabaClavo>("TrabaClavo");
     classes.add<TrabaLlaveAzul>("TrabaLlaveAzul");
+    classes.add<TrabaSoplete>("TrabaSoplete");
     classes.add<TrabaLlaveRoja>("TrabaLlaveRoja");
     classes.add<TrabaMadera>("TrabaMadera");
     classes.add<Hueso>("Hueso");

@@ -44,6 +44,7 @@
 #include "world/items/Martillo.h"
 #include "world/items/Objeto.h"
 #include "world/items/Pinza.h"
+#include "world/items/Soplete.h"
 #include "world/items/Tenaza.h"
 #include "world/items/Vestimenta.h"
 #include "world/player/Controlador.h"
@@ -819,6 +820,10 @@ TEST_F(EscenaJuego, EveryPlacedItemIsInViewFromWhereThePlayerStands) {
         ASSERT_NE(item, nullptr);
         item->setActive(true);
     }
+    // The blowtorch is out of reach until a shot knocks it down: here it is
+    // taken as knocked down where it stands.
+    ASSERT_NE(estado->soplete->getComponent<encerrado::Soplete>(), nullptr);
+    estado->soplete->getComponent<encerrado::Soplete>()->derribado = true;
     auto* fisica = platform::PhysicsWorld::of(engine());
     SceneObject& j = jugador();
     SceneObject& camara = encerrado::Camara::buscar(engine())->object();

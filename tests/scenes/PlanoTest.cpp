@@ -82,8 +82,8 @@ TEST_F(Plano, TheGameSceneHasThreeStoreysWithTheirDoorsStairsItemsAndLocks) {
                                                  {"llavesOxidadas", 3}, {"soplete", 1}, {"llaveRoja", 1},
                                                  {"llaveAzul", 1}, {"cajaDeMadera", 1},
                                                  // In no group, there in every play: the four bottles, the two
-                                                 // weapons, three cartridges and three darts.
-                                                 {"", 12}};
+                                                 // weapons, three cartridges, three darts and the photo camera.
+                                                 {"", 13}};
     EXPECT_EQ(items, expected);
 }
 

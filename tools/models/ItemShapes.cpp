@@ -318,6 +318,19 @@ ItemShapes::Model llama() {
     return m;  // hangs from its base, not rested
 }
 
+// A compact photo camera standing on its base: the body across x, the lens
+// towards +z, the viewfinder and the shutter button on top.
+ItemShapes::Model camara_fotografica() {
+    ItemShapes::Model m{"camara_fotografica", "the photo camera", {}, {}};
+    m.mesh.use("plastico_negro", true)
+        .box({0, 0.035f, 0}, {0.055f, 0.035f, 0.02f})
+        .box({-0.03f, 0.076f, -0.004f}, {0.014f, 0.008f, 0.012f});
+    m.mesh.use("metal")
+        .bar({0.01f, 0.035f, 0.018f}, {0.01f, 0.035f, 0.045f}, 0.022f, 12, 0.019f)
+        .bar({0.035f, 0.068f, 0}, {0.035f, 0.076f, 0}, 0.006f, 8);
+    return rest(std::move(m));
+}
+
 ItemShapes::Model fogonazo() {
     ItemShapes::Model m{"fogonazo", "the shotgun's muzzle flash", {}, {}};
     m.mesh.use("fogonazo")
@@ -348,6 +361,7 @@ const std::vector<ItemShapes::Model>& ItemShapes::all() {
         v.push_back(botella_2());
         v.push_back(botella_3());
         v.push_back(vestimenta());
+        v.push_back(camara_fotografica());
         v.push_back(mano());
         v.push_back(llama());
         v.push_back(fogonazo());

@@ -24,8 +24,10 @@
 #include "world/player/Sonidos.h"
 #include "world/player/Vista.h"
 #include "world/puzzles/Baul.h"
+#include "world/puzzles/CajaDeFusibles.h"
 #include "world/puzzles/CajaFuerte.h"
 #include "world/puzzles/Calefon.h"
+#include "world/puzzles/CortadorDeElectricidad.h"
 #include "world/puzzles/Cuadro.h"
 #include "world/puzzles/Espejo.h"
 #include "world/puzzles/Gancho.h"
@@ -34,6 +36,7 @@
 #include "world/puzzles/PuertaFinal.h"
 #include "world/puzzles/Tirador.h"
 #include "world/puzzles/TrabaClavo.h"
+#include "world/puzzles/TrabaElectricidad.h"
 #include "world/puzzles/TrabaLlaveAzul.h"
 #include "world/puzzles/TrabaLlaveRoja.h"
 #include "world/puzzles/TrabaMadera.h"
@@ -77,6 +80,9 @@ void installWorld(platform::Engine&) {
     classes.add<Baul>("Baul");
     classes.add<Calefon>("Calefon");
     classes.add<Pasadiso>("Pasadiso");
+    classes.add<TrabaElectricidad>("TrabaElectricidad");
+    classes.add<CajaDeFusibles>("CajaDeFusibles");
+    classes.add<CortadorDeElectricidad>("CortadorDeElectricidad");
     classes.add<Psicopata>("Psicopata");
 }
 

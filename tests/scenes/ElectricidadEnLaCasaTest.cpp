@@ -7,6 +7,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <ostream>
 #include <string>
 #include <vector>
 
@@ -166,6 +167,7 @@ struct Orden {
     const char* nombre;
     bool fusibles_primero;
 };
+std::ostream& operator<<(std::ostream& out, const Orden& o) { return out << o.nombre; }
 
 class CortesEnOrden : public ElectricidadEnLaCasa, public testing::WithParamInterface<Orden> {};
 

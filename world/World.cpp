@@ -31,9 +31,11 @@
 #include "world/player/Sonidos.h"
 #include "world/player/Vista.h"
 #include "world/puzzles/Baul.h"
+#include "world/puzzles/CajaDeFusibles.h"
 #include "world/puzzles/CajaFuerte.h"
 #include "world/puzzles/Calefon.h"
 #include "world/puzzles/CamaraDeVigilancia.h"
+#include "world/puzzles/CortadorDeElectricidad.h"
 #include "world/puzzles/Cuadro.h"
 #include "world/puzzles/Espejo.h"
 #include "world/puzzles/Gancho.h"
@@ -43,6 +45,7 @@
 #include "world/puzzles/PuertaFinal.h"
 #include "world/puzzles/Tirador.h"
 #include "world/puzzles/TrabaClavo.h"
+#include "world/puzzles/TrabaElectricidad.h"
 #include "world/puzzles/TrabaLlaveAzul.h"
 #include "world/puzzles/TrabaSoplete.h"
 #include "world/puzzles/TrabaLlaveRoja.h"
@@ -97,6 +100,9 @@ void installWorld(platform::Engine&) {
     classes.add<Calefon>("Calefon");
     classes.add<CamaraDeVigilancia>("CamaraDeVigilancia");
     classes.add<Pasadiso>("Pasadiso");
+    classes.add<TrabaElectricidad>("TrabaElectricidad");
+    classes.add<CajaDeFusibles>("CajaDeFusibles");
+    classes.add<CortadorDeElectricidad>("CortadorDeElectricidad");
     classes.add<Psicopata>("Psicopata");
 }
 

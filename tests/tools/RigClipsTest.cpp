@@ -80,7 +80,8 @@ protected:
 TEST_F(GeneratedClips, ControllersAndClipsLoadThroughTheReaders) {
     ASSERT_TRUE(manifest_.is_object());
     for (const char* owner : {"psicopata", "jugador", "parpado", "cargador_exterior", "puerta_final", "caja_fuerte", "baul",
-                              "camara_final", "candado_rojo", "morza", "suelo_derrumbe", "pasar"}) {
+                              "camara_final", "candado_rojo", "morza", "suelo_derrumbe", "pasar",
+                              "caja_de_fusibles", "cortador_de_electricidad"}) {
         SCOPED_TRACE(owner);
         std::string error;
         auto controller = platform::AnimatorController::load(

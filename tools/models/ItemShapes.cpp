@@ -339,6 +339,20 @@ ItemShapes::Model fogonazo() {
     return m;
 }
 
+// The electric lock's box: a steel case with its two lights side by side
+// near the top of its front (+z), each light a slot of its own so that the
+// game turns them green one at a time: case, light 1, light 2.
+ItemShapes::Model traba_electrica() {
+    ItemShapes::Model m{"traba_electrica", "the electric lock's box and its two lights (slots 0, 1, 2)", {}, {}};
+    // The case and the plate the lights sit in.
+    m.mesh.use("caja_de_fusibles", true)
+        .box({0, 0.1f, 0}, {0.07f, 0.1f, 0.03f})
+        .box({0, 0.165f, 0.031f}, {0.055f, 0.022f, 0.0025f});
+    m.mesh.slot("rojo").bar({-0.028f, 0.165f, 0.028f}, {-0.028f, 0.165f, 0.042f}, 0.011f, 10, 0.009f);
+    m.mesh.slot("rojo").bar({0.028f, 0.165f, 0.028f}, {0.028f, 0.165f, 0.042f}, 0.011f, 10, 0.009f);
+    return rest(std::move(m));
+}
+
 }  // namespace
 
 const std::vector<ItemShapes::Model>& ItemShapes::all() {
@@ -365,6 +379,7 @@ const std::vector<ItemShapes::Model>& ItemShapes::all() {
         v.push_back(mano());
         v.push_back(llama());
         v.push_back(fogonazo());
+        v.push_back(traba_electrica());
         return v;
     }();
     return models;

@@ -13,6 +13,7 @@
 #include "tools/rig/FinalDoorMotion.h"
 #include "tools/rig/FloorCollapseMotion.h"
 #include "tools/rig/HingedLidMotion.h"
+#include "tools/rig/LeverMotion.h"
 #include "tools/rig/IntroLoaderMotion.h"
 #include "tools/rig/LoaderMotion.h"
 #include "tools/rig/PlayerMotion.h"
@@ -335,6 +336,23 @@ bool RigCatalog::writeAll(const std::filesystem::path& folder, const Options& op
         }
         hinged["clips"] = std::move(pieceClips);
         manifest[piece.name] = std::move(hinged);
+    }
+
+    // The fuse box's switch and the power cutter's handle.
+    for (const auto& piece : LeverMotion::pieces()) {
+        Json lever;
+        const std::string controller = piece.name + ".controller.json";
+        write(controller, LeverMotion::controllerJson(piece, assetFolder), true);
+        lever["controller"] = {{"file", controller}};
+        lever["animates"] = Json::array({LeverMotion::lever});
+        Json leverClips = Json::array();
+        for (const auto& c : LeverMotion::clips(piece)) {
+            const std::string file = c.file + ".clip.json";
+            write(file, LeverMotion::clipJson(piece, c), false);
+            leverClips.push_back({{"state", c.state}, {"file", file}, {"seconds", c.length}, {"use", c.use}});
+        }
+        lever["clips"] = std::move(leverClips);
+        manifest[piece.name] = std::move(lever);
     }
 
     // The player's camera in the ending and the exit.

@@ -40,6 +40,7 @@
 #include "world/player/Vista.h"
 #include "world/puzzles/Cuadro.h"
 #include "world/puzzles/Espejo.h"
+#include "world/puzzles/CamaraDeVigilancia.h"
 #include "world/puzzles/Gancho.h"
 #include "world/puzzles/PuertaFinal.h"
 
@@ -538,6 +539,29 @@ TEST_F(Armas, AShotFreesTheHookAndItCountsOnce) {
     stepSeconds(encerrado::Gancho::espera_desactivar + 0.1);
     EXPECT_FALSE(gancho.object().activeSelf());
     EXPECT_EQ(puerta->trabas_desbloqueadas, antes + 1);
+}
+
+// A shot at the surveillance camera breaks it as the hammer does; the
+// cartridge is spent on it like on anything else.
+TEST_F(Armas, AShotBreaksTheSurveillanceCamera) {
+    auto* vigilancia = engine().findObjectOfType<encerrado::CamaraDeVigilancia>();
+    ASSERT_NE(vigilancia, nullptr);
+    ASSERT_FALSE(vigilancia->rota);
+    romper_cubiertas();
+    tomar(escopeta());
+    const vec3 punto = centro(vigilancia->object());
+    ante(punto, vigilancia->transform().forward(), 2.0f);
+    // Unloaded, the shot breaks nothing.
+    camara().transform().lookAt(punto);
+    escopeta().disparar();
+    EXPECT_FALSE(vigilancia->rota);
+    escopeta().asignar_cartucho();
+    camara().transform().lookAt(punto);
+    escopeta().disparar();
+    EXPECT_TRUE(vigilancia->rota);
+    ASSERT_TRUE(vigilancia->parte_activa);
+    EXPECT_FALSE(vigilancia->parte_activa->activeSelf());
+    EXPECT_FALSE(escopeta().cargada);
 }
 
 // A dart that touches a bone knocks the enemy out and sticks in it; it can

@@ -15,6 +15,7 @@
 #include "world/player/Reproduccion.h"
 #include "world/player/Sonidos.h"
 #include "world/puzzles/Cuadro.h"
+#include "world/puzzles/CamaraDeVigilancia.h"
 #include "world/puzzles/Gancho.h"
 
 namespace encerrado {
@@ -70,6 +71,8 @@ void Escopeta::disparar() {
                     if (auto* aviso = engine().findObjectOfType<AvisoPsicopataDespierte>()) aviso->Activar();
                 } else if (tocado->compareTag("Gancho")) {
                     if (auto* gancho = tocado->getComponent<Gancho>()) gancho->destruir();
+                } else if (tocado->compareTag("CamaraDeVigilancia")) {
+                    if (auto* vigilancia = tocado->getComponent<CamaraDeVigilancia>()) vigilancia->romper();
                 }
             }
     }

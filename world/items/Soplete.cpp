@@ -2,13 +2,8 @@
 
 #include "platform/core/Engine.h"
 #include "platform/physics/RigidBody.h"
-#include "world/player/ObjetosEnMano.h"
-
-// The blowpipe lands with the weapons; until then no shot frees the blowtorch.
-#if __has_include("world/items/Bambu.h")
 #include "world/items/Bambu.h"
-#define ENCERRADO_SOPLETE_CON_BAMBU 1
-#endif
+#include "world/player/ObjetosEnMano.h"
 
 namespace encerrado {
 
@@ -40,10 +35,8 @@ void Soplete::sujetar() {
 }
 
 double Soplete::ultimo_disparo() const {
-#ifdef ENCERRADO_SOPLETE_CON_BAMBU
     if (const auto* b = dynamic_cast<const Bambu*>(bambu.get()))
         return static_cast<double>(b->tiempoActualEnElUltimoDisparo);
-#endif
     return 0;
 }
 

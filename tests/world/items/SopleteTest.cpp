@@ -12,10 +12,7 @@
 #include "world/player/Cartera.h"
 #include "world/player/ObjetosEnMano.h"
 
-#if __has_include("world/items/Bambu.h")
 #include "world/items/Bambu.h"
-#define PRUEBA_CON_BAMBU 1
-#endif
 
 using encerrado::Cartera;
 using encerrado::Elemento;
@@ -39,7 +36,8 @@ protected:
         loadScene(R"({"objects": [)" + banco() + R"(,
           {"name": "Cartera", "components": [{"type": "Cartera"}]},
           {"name": "Camara", "position": [0, 1.6, -3], "components": [{"type": "Camara"}],
-           "children": [{"template": "templates/jugador/manos.json"}]},
+           "children": [{"template": "templates/jugador/manos.json",
+                         "overrides": {"bambu": {"components": [{"type": "Bambu", "fuerza": 4}]}}}]},
           {"name": "Psicopata", "position": [20, 0, 20], "components": [{"type": "Psicopata"}, {"type": "NavigationAgent"},
             {"type": "Probe", "label": "persecucion", "enabled": false}]},
           {"name": "Piso", "tag": "Piso", "layer": "Estatico", "position": [0, -0.1, 0],
@@ -157,7 +155,6 @@ TEST_F(Sopletes, AReleaseThatMovesNothingHoldsItAgainAndASecondStartWithinItDoes
     EXPECT_FALSE(cuerpo().isKinematic());
 }
 
-#ifdef PRUEBA_CON_BAMBU
 // The blowpipe's last shot frees the blowtorch for a second after it is fired.
 TEST_F(Sopletes, AShotOfTheBlowpipeWithinASecondFreesIt) {
     struct Caso {
@@ -178,6 +175,5 @@ TEST_F(Sopletes, AShotOfTheBlowpipeWithinASecondFreesIt) {
         EXPECT_EQ(!cuerpo().isKinematic(), c.liberado);
     }
 }
-#endif
 
 }  // namespace

@@ -198,6 +198,9 @@ TEST_F(ZonasDeLaCasa, EachZoneActsOnEntryStayAndExit) {
         ASSERT_TRUE(component<platform::NavigationAgent>("Psicopata")->warp(caso.enemigo));
         jugador().transform().setPosition(caso.fuera);
         step(3);
+        // Out of every zone is out of every prop's reach too: one knocked over here would call him later.
+        for (const encerrado::Inestable* prop : engine().findObjectsOfType<encerrado::Inestable>())
+            EXPECT_FALSE(prop->caido) << prop->object().name() << " fell with the player out of every zone";
         olvidar_sonidos();
         enemigo().destino_actual = lejos;
         vec3 ruido_en{0};

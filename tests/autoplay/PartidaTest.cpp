@@ -1,0 +1,120 @@
+// The game played through its input by the autoplayer: from the loader
+// through the menu into the house, taking tools and undoing locks as a
+// player who knows the house would.
+#include <gtest/gtest.h>
+
+#include <string>
+
+#include "app/GameSetup.h"
+#include "enemy/Psicopata.h"
+#include "flow/ArchivoDatos.h"
+#include "flow/EstadoEscena.h"
+#include "platform/ads/AdService.h"
+#include "platform/app/CommandLine.h"
+#include "platform/ui/Toggle.h"
+#include "tests/autoplay/Autoplayer.h"
+#include "tests/support/EngineFixture.h"
+#include "world/puzzles/PuertaFinal.h"
+
+using encerrado::EstadoEscena;
+using platform::SceneObject;
+using testing_support::Autoplayer;
+
+namespace {
+
+class Partida : public testing_support::EngineFixture {
+protected:
+    Partida() {
+        encerrado::setupGame(engine(), platform::CommandLine{});
+        // No interstitial fills, so none covers the game and holds its time.
+        engine().subsystem<platform::AdService>()->script().setLoads(platform::AdUnit::Interstitial,
+                                                                      platform::AdLoadOutcome::never());
+        encerrado::ArchivoDatos::GuardarString("i", "en");
+        EXPECT_TRUE(engine().scenes().loadNow("Cargador"));
+    }
+
+    // The menu's play on a difficulty of the dropdown (0 Extrema to 3 Facil).
+    bool jugar(Autoplayer& a, int dificultad, bool adicionales) {
+        if (!a.waitFor(5, [&] { return engine().activeScene().name() == "EscenaMenu"; })) return false;
+        if (!a.tap("Jugar") || !a.tap("Dificultad") || !a.tap("Item " + std::to_string(dificultad) + ":", true))
+            return false;
+        const auto* toggle = component<platform::ui::Toggle>("Adicionales");
+        if (toggle && toggle->isOn() != adicionales && !a.tap("Adicionales")) return false;
+        if (!a.tap("Jugar carpeta")) return false;
+        return a.waitFor(10, [&] { return engine().activeScene().name() == "EscenaJuego"; });
+    }
+
+    // The fixture's hand, not the player's: the enemy never wakes.
+    void enemigoDormido() {
+        if (auto* p = engine().findObjectOfType<encerrado::Psicopata>()) p->object().setActive(false);
+    }
+
+    static const SceneObject* activo(const EstadoEscena::Grupo& grupo) {
+        for (const auto& o : grupo)
+            if (o && o->activeSelf()) return o.get();
+        return nullptr;
+    }
+
+    static std::string diario(const Autoplayer& a) {
+        std::string out;
+        for (const auto& l : a.journal()) out += l + "\n";
+        return out;
+    }
+};
+
+TEST_F(Partida, OnFacilItTakesThePincersAndPullsBothNailsOfTheBoard) {
+    Autoplayer a(engine(), 1);
+    ASSERT_TRUE(jugar(a, 3, false)) << a.failure();
+    enemigoDormido();
+    // The eyes open before the player can move.
+    a.wait(4.0);
+    const EstadoEscena* estado = EstadoEscena::estadoEscena.get();
+    ASSERT_NE(estado, nullptr);
+    const auto* puerta = encerrado::PuertaFinal::puertaFinal.get();
+    ASSERT_NE(puerta, nullptr);
+    const int antes = puerta->trabas_desbloqueadas;
+
+    const SceneObject* tenaza = activo(estado->tenazas);
+    ASSERT_NE(tenaza, nullptr);
+    ASSERT_TRUE(a.take(*tenaza)) << a.failure() << "\n" << diario(a);
+    const SceneObject* madera = estado->madera.get();
+    ASSERT_NE(madera, nullptr);
+    for (const char* clavo : {"Clavo izquierdo", "Clavo derecho"}) {
+        const platform::Transform* t = madera->transform().find(clavo);
+        ASSERT_NE(t, nullptr) << clavo;
+        ASSERT_TRUE(a.use(*madera, t->object())) << a.failure() << "\n" << diario(a);
+        a.wait(0.5);
+    }
+    EXPECT_TRUE(a.waitFor(3, [&] { return puerta->trabas_desbloqueadas == antes + 1; })) << diario(a);
+}
+
+}  // namespace
+
+namespace {
+
+TEST_F(Partida, OnFacilItBreaksTheMirrorOpensTheSafeAndUndoesTheRedPadlock) {
+    Autoplayer a(engine(), 2);
+    ASSERT_TRUE(jugar(a, 3, false)) << a.failure();
+    enemigoDormido();
+    a.wait(4.0);
+    const EstadoEscena* estado = EstadoEscena::estadoEscena.get();
+    ASSERT_NE(estado, nullptr);
+    const auto* puerta = encerrado::PuertaFinal::puertaFinal.get();
+    ASSERT_NE(puerta, nullptr);
+    const int antes = puerta->trabas_desbloqueadas;
+
+    const SceneObject* martillo = activo(estado->martillos);
+    const SceneObject* codigo = activo(estado->codigos);
+    const SceneObject* espejo = find("Espejo");
+    const SceneObject* cerradura = find("Cerradura");
+    ASSERT_TRUE(martillo && codigo && espejo && cerradura);
+    ASSERT_TRUE(a.take(*martillo)) << a.failure() << "\n" << diario(a);
+    ASSERT_TRUE(a.use(*espejo)) << a.failure() << "\n" << diario(a);
+    ASSERT_TRUE(a.take(*codigo)) << a.failure() << "\n" << diario(a);
+    ASSERT_TRUE(a.use(*cerradura)) << a.failure() << "\n" << diario(a);
+    ASSERT_TRUE(a.take(*estado->llaveRoja)) << a.failure() << "\n" << diario(a);
+    ASSERT_TRUE(a.use(*estado->candadoRojo)) << a.failure() << "\n" << diario(a);
+    EXPECT_TRUE(a.waitFor(3, [&] { return puerta->trabas_desbloqueadas == antes + 1; })) << diario(a);
+}
+
+}  // namespace

@@ -311,6 +311,9 @@ bool Autoplayer::use(const platform::SceneObject& target, const platform::SceneO
             lookAt(aim, 2.0);
             frame();
             if (inView() == &seen) {
+                // The screen shows no action for it: pressing would do nothing.
+                const encerrado::Vista* vista = encerrado::Vista::vista.get();
+                if (!vista || vista->obtener_elemento() < 0) return fail(seen.name() + " offers no action now");
                 pressKey("e");
                 frame();
                 note("pressed the action on " + seen.name());

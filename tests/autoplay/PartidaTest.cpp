@@ -13,6 +13,7 @@
 #include "platform/app/CommandLine.h"
 #include "platform/ui/Toggle.h"
 #include "tests/autoplay/Autoplayer.h"
+#include "tests/autoplay/EscapePlan.h"
 #include "tests/support/EngineFixture.h"
 #include "world/puzzles/PuertaFinal.h"
 
@@ -115,6 +116,38 @@ TEST_F(Partida, OnFacilItBreaksTheMirrorOpensTheSafeAndUndoesTheRedPadlock) {
     ASSERT_TRUE(a.take(*estado->llaveRoja)) << a.failure() << "\n" << diario(a);
     ASSERT_TRUE(a.use(*estado->candadoRojo)) << a.failure() << "\n" << diario(a);
     EXPECT_TRUE(a.waitFor(3, [&] { return puerta->trabas_desbloqueadas == antes + 1; })) << diario(a);
+}
+
+}  // namespace
+
+namespace {
+
+// From the loader to the opened door and back to the menu, on each
+// difficulty, with the enemy asleep: the house can be escaped.
+TEST_F(Partida, EscapesOnEveryDifficultyWithTheEnemyAsleep) {
+    struct Caso {
+        const char* nombre;
+        int dificultad;
+        bool adicionales;
+    };
+    const Caso casos[] = {{"Facil", 3, false}, {"Facil with extra locks", 3, true}};
+    for (const Caso& c : casos) {
+        for (std::uint32_t semilla : {1u, 2u}) {
+            SCOPED_TRACE(std::string(c.nombre) + ", seed " + std::to_string(semilla));
+            if (engine().activeScene().name() != "EscenaMenu") ASSERT_TRUE(engine().scenes().loadNow("EscenaMenu"));
+            engine().random().seed(semilla);
+            Autoplayer a(engine(), semilla);
+            ASSERT_TRUE(jugar(a, c.dificultad, c.adicionales)) << a.failure();
+            enemigoDormido();
+            testing_support::EscapePlan plan(engine(), a);
+            const auto fin = plan.run();
+            std::printf("%s, seed %u: %s after %.0f s, %d locks%s%s\n", c.nombre, semilla,
+                        testing_support::EscapePlan::name(fin.kind), fin.escapeTime, fin.locks,
+                        fin.step.empty() ? "" : ", at ", fin.step.c_str());
+            EXPECT_EQ(fin.kind, testing_support::EscapePlan::Outcome::Kind::Escaped)
+                << "stuck at \"" << fin.step << "\": " << fin.why << "\n" << diario(a);
+        }
+    }
 }
 
 }  // namespace

@@ -1,0 +1,162 @@
+#include "tests/autoplay/EscapePlan.h"
+
+#include "flow/EstadoEscena.h"
+#include "platform/core/Engine.h"
+#include "platform/core/SceneObject.h"
+#include "tests/autoplay/Autoplayer.h"
+#include "world/puzzles/PuertaFinal.h"
+#include "world/puzzles/TrabaClavo.h"
+
+using encerrado::EstadoEscena;
+using platform::SceneObject;
+
+namespace testing_support {
+
+namespace {
+
+const SceneObject* shown(const EstadoEscena::Grupo& group) {
+    for (const auto& o : group)
+        if (o && o->activeSelf()) return o.get();
+    return nullptr;
+}
+
+bool isShown(const platform::Ref<SceneObject>& o) { return o && o->activeInHierarchy(); }
+
+}  // namespace
+
+EscapePlan::EscapePlan(platform::Engine& engine, Autoplayer& player) : engine_(engine), player_(player) {}
+
+const char* EscapePlan::name(Outcome::Kind kind) {
+    switch (kind) {
+        case Outcome::Kind::Escaped:
+            return "escaped";
+        case Outcome::Kind::GameOver:
+            return "game over";
+        case Outcome::Kind::Stuck:
+            return "stuck";
+    }
+    return "?";
+}
+
+bool EscapePlan::step(const std::string& what) {
+    step_ = what;
+    player_.note("step: " + what);
+    return true;
+}
+
+bool EscapePlan::undoBoard(const SceneObject& board) {
+    const EstadoEscena& house = *EstadoEscena::estadoEscena;
+    const SceneObject* pincers = shown(house.tenazas);
+    step("take the pincers");
+    if (!pincers || !player_.take(*pincers)) return false;
+    // Each nail still in the board comes out on its own.
+    for (int k = 0; k < board.transform().childCount(); ++k) {
+        const SceneObject& nail = board.transform().child(k)->object();
+        if (!nail.getComponent<encerrado::TrabaClavo>() || !nail.activeInHierarchy()) continue;
+        step("pull " + nail.name());
+        if (!player_.use(board, nail)) return false;
+        player_.wait(0.2);
+    }
+    return true;
+}
+
+bool EscapePlan::undoRedPadlock(const SceneObject& padlock) {
+    const EstadoEscena& house = *EstadoEscena::estadoEscena;
+    const SceneObject* hammer = shown(house.martillos);
+    const SceneObject* code = shown(house.codigos);
+    const SceneObject* mirror = findShown("Espejo");
+    const SceneObject* safe = findShown("Cerradura");
+    step("take the hammer");
+    if (!hammer || !player_.take(*hammer)) return false;
+    step("break the mirror");
+    if (!mirror || !player_.use(*mirror)) return false;
+    step("take the code");
+    if (!code || !player_.take(*code)) return false;
+    step("open the safe");
+    if (!safe || !player_.use(*safe)) return false;
+    step("take the red key");
+    if (!house.llaveRoja || !player_.take(*house.llaveRoja)) return false;
+    step("open the red padlock");
+    return player_.use(padlock);
+}
+
+bool EscapePlan::undoBluePadlock(const SceneObject& padlock) {
+    const EstadoEscena& house = *EstadoEscena::estadoEscena;
+    step("take the blue key");
+    if (!house.llaveAzul || !player_.take(*house.llaveAzul)) return false;
+    step("open the blue padlock");
+    return player_.use(padlock);
+}
+
+bool EscapePlan::openFinalDoor() {
+    step("open the final door");
+    const encerrado::PuertaFinal* door = engine_.findObjectOfType<encerrado::PuertaFinal>();
+    if (!door || !player_.use(door->object())) return false;
+    if (!player_.waitFor(5, [&] { return door->abierta; })) return false;
+    return true;
+}
+
+SceneObject* EscapePlan::findShown(const std::string& name) const {
+    SceneObject* found = nullptr;
+    engine_.forEachObject([&](SceneObject& o) {
+        if (!found && o.name() == name) found = &o;
+    });
+    return found;
+}
+
+EscapePlan::Outcome EscapePlan::run() {
+    Outcome out;
+    const double start = player_.now();
+    const EstadoEscena* house = EstadoEscena::estadoEscena.get();
+    const encerrado::PuertaFinal* door = engine_.findObjectOfType<encerrado::PuertaFinal>();
+    if (!house || !door) {
+        out.step = "the house";
+        out.why = "no game scene";
+        return out;
+    }
+    // The eyes open before the player can move: the lit screen shows when.
+    step("wake up");
+    player_.wait(4.0);
+    const int before = door->trabas_desbloqueadas;
+    struct Lock {
+        const platform::Ref<SceneObject>* object;
+        bool (EscapePlan::*undo)(const SceneObject&);
+    };
+    const Lock locks[] = {
+        {&house->madera, &EscapePlan::undoBoard},
+        {&house->candadoRojo, &EscapePlan::undoRedPadlock},
+        {&house->candadoAzul, &EscapePlan::undoBluePadlock},
+        {&house->electricidad, nullptr},
+        {&house->soga, nullptr},
+        {&house->tubo, nullptr},
+    };
+    bool ok = true;
+    for (const Lock& l : locks) {
+        if (!isShown(*l.object)) continue;
+        if (!l.undo) {
+            step("undo " + (*l.object)->name());
+            player_.note("no known way to undo it");
+            ok = false;
+            break;
+        }
+        if (!(this->*l.undo)(**l.object)) {
+            ok = false;
+            break;
+        }
+    }
+    out.locks = door->trabas_desbloqueadas - before;
+    if (ok && openFinalDoor()) {
+        out.escapeTime = player_.now() - start;
+        // The ending plays, then the exit brings the menu back.
+        step("sit through the ending");
+        if (player_.waitFor(60, [&] { return engine_.activeScene().name() == "EscenaMenu"; })) {
+            out.kind = Outcome::Kind::Escaped;
+            return out;
+        }
+    }
+    out.step = step_;
+    out.why = player_.failure();
+    return out;
+}
+
+}  // namespace testing_support

@@ -1,0 +1,48 @@
+#pragma once
+
+#include <string>
+
+namespace platform {
+class Engine;
+class SceneObject;
+}  // namespace platform
+
+namespace testing_support {
+
+class Autoplayer;
+
+// What a player who has explored the house knows: which tool undoes which
+// lock of the final door and where the tools lie. It plays one game from the
+// moment the house shows, through the autoplayer's input only, until the
+// ending has brought the menu back.
+class EscapePlan {
+public:
+    struct Outcome {
+        enum class Kind { Escaped, GameOver, Stuck };
+        Kind kind = Kind::Stuck;
+        std::string step;  // where a stuck run stopped
+        std::string why;
+        double escapeTime = 0;  // game seconds from the house to the opened door
+        int locks = 0;          // undone by the run
+    };
+
+    EscapePlan(platform::Engine& engine, Autoplayer& player);
+
+    Outcome run();
+
+    static const char* name(Outcome::Kind kind);
+
+private:
+    platform::Engine& engine_;
+    Autoplayer& player_;
+    std::string step_;
+
+    bool step(const std::string& what);
+    bool undoBoard(const platform::SceneObject& board);
+    bool undoRedPadlock(const platform::SceneObject& padlock);
+    bool undoBluePadlock(const platform::SceneObject& padlock);
+    bool openFinalDoor();
+    platform::SceneObject* findShown(const std::string& name) const;
+};
+
+}  // namespace testing_support

@@ -290,6 +290,27 @@ std::vector<vec3> Autoplayer::standingPoints(const platform::SceneObject& o) con
     return out;
 }
 
+std::string Autoplayer::sightReport(const platform::SceneObject& seen) const {
+    // For a stuck run: where the player stood, how far off the view was, and
+    // what the ray met first.
+    const encerrado::Vista* vista = encerrado::Vista::vista.get();
+    if (!vista) return "no view ray";
+    const vec3 from = vista->transform().position(), forward = vista->transform().forward();
+    const vec3 toAim = glm::normalize(aimPoint(seen) - from);
+    const float off = glm::degrees(std::acos(std::clamp(glm::dot(forward, toAim), -1.0f, 1.0f)));
+    const std::uint32_t sight = engine_.project().layerMask({"Estatico", "Elemento", "ElementoConColision", "Hueso"});
+    platform::RaycastHit hit;
+    std::string first = "nothing";
+    if (platform::PhysicsWorld::of(engine_)->raycast(from, forward, 3.0f, sight, hit) && hit.object)
+        first = hit.object->name() + " at " + std::to_string(hit.distance) + " m";
+    const platform::SceneObject* shown = inView();
+    char line[320];
+    std::snprintf(line, sizeof line, "from (%.2f, %.2f, %.2f), %.1f degrees off %s %.2f m away, the ray meets %s; %s",
+                  feet().x, feet().y, feet().z, off, seen.name().c_str(), glm::length(aimPoint(seen) - from),
+                  first.c_str(), shown ? ("the view shows " + shown->name()).c_str() : "no element in view");
+    return line;
+}
+
 bool Autoplayer::use(const platform::SceneObject& target, double seconds) { return use(target, target, seconds); }
 
 bool Autoplayer::use(const platform::SceneObject& target, const platform::SceneObject& seen, double seconds) {
@@ -322,18 +343,7 @@ bool Autoplayer::use(const platform::SceneObject& target, const platform::SceneO
             }
             aim = aimPoint(seen) + vec3(jitter(random_), jitter(random_), jitter(random_)) * size;
         }
-        const platform::SceneObject* other = inView();
-        char where[320];
-        const encerrado::Vista* vista = encerrado::Vista::vista.get();
-        const vec3 toAim = glm::normalize(aimPoint(seen) - eyes());
-        const float off = vista ? glm::degrees(std::acos(std::clamp(glm::dot(vista->transform().forward(), toAim), -1.0f, 1.0f))) : -1;
-        platform::RaycastHit hit;
-        std::string first = "nothing";
-        if (vista && platform::PhysicsWorld::of(engine_)->raycast(vista->transform().position(), vista->transform().forward(), 3.0f, 0xffffffffu, hit))
-            first = hit.object ? hit.object->name() + " layer " + std::to_string(hit.object->layer()) + " at " + std::to_string(hit.distance) : "?";
-        std::snprintf(where, sizeof where, "from (%.2f, %.2f, %.2f) the view shows %s, %.1f degrees off, %.2f m; first %s", feet().x, feet().y, feet().z,
-                      other ? other->name().c_str() : "no element", off, glm::length(aimPoint(seen) - eyes()), first.c_str());
-        note(where);
+        note(sightReport(seen));
     }
     return fail("the view never showed " + seen.name() + " (tried " + std::to_string(tried) + " places)");
 }

@@ -99,6 +99,7 @@ private:
     bool followPath(const std::vector<platform::vec3>& corners, const platform::vec3& target, float reach,
                     double deadline);
     bool openWhatBlocks();
+    std::string sightReport(const platform::SceneObject& seen) const;
 };
 
 }  // namespace testing_support

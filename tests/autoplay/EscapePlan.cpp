@@ -114,9 +114,16 @@ EscapePlan::Outcome EscapePlan::run() {
         out.why = "no game scene";
         return out;
     }
-    // The eyes open before the player can move: the lit screen shows when.
+    // The eyes open before the player can move: the screen shows the stick then.
     step("wake up");
-    player_.wait(4.0);
+    if (!player_.waitFor(15, [&] {
+            const SceneObject* stick = findShown("Joystick");
+            return stick && stick->activeInHierarchy();
+        })) {
+        out.step = step_;
+        out.why = "the movement stick never showed";
+        return out;
+    }
     const int before = door->trabas_desbloqueadas;
     struct Lock {
         const platform::Ref<SceneObject>* object;

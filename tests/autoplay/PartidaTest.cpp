@@ -42,12 +42,21 @@ protected:
         const auto* toggle = component<platform::ui::Toggle>("Adicionales");
         if (toggle && toggle->isOn() != adicionales && !a.tap("Adicionales")) return false;
         if (!a.tap("Jugar carpeta")) return false;
-        return a.waitFor(10, [&] { return engine().activeScene().name() == "EscenaJuego"; });
+        // The new scene's first frame sets the house up.
+        return a.waitFor(10, [&] { return engine().activeScene().name() == "EscenaJuego"; }) && a.frame();
     }
 
     // The fixture's hand, not the player's: the enemy never wakes.
     void enemigoDormido() {
         if (auto* p = engine().findObjectOfType<encerrado::Psicopata>()) p->object().setActive(false);
+    }
+
+    // The eyes open before the player can move: the stick shows then.
+    bool despierto(Autoplayer& a) {
+        return a.waitFor(15, [&] {
+            const SceneObject* palanca = find("Joystick");
+            return palanca && palanca->activeInHierarchy();
+        });
     }
 
     static const SceneObject* activo(const EstadoEscena::Grupo& grupo) {
@@ -67,8 +76,7 @@ TEST_F(Partida, OnFacilItTakesThePincersAndPullsBothNailsOfTheBoard) {
     Autoplayer a(engine(), 1);
     ASSERT_TRUE(jugar(a, 3, false)) << a.failure();
     enemigoDormido();
-    // The eyes open before the player can move.
-    a.wait(4.0);
+    ASSERT_TRUE(despierto(a));
     const EstadoEscena* estado = EstadoEscena::estadoEscena.get();
     ASSERT_NE(estado, nullptr);
     const auto* puerta = encerrado::PuertaFinal::puertaFinal.get();
@@ -97,7 +105,7 @@ TEST_F(Partida, OnFacilItBreaksTheMirrorOpensTheSafeAndUndoesTheRedPadlock) {
     Autoplayer a(engine(), 2);
     ASSERT_TRUE(jugar(a, 3, false)) << a.failure();
     enemigoDormido();
-    a.wait(4.0);
+    ASSERT_TRUE(despierto(a));
     const EstadoEscena* estado = EstadoEscena::estadoEscena.get();
     ASSERT_NE(estado, nullptr);
     const auto* puerta = encerrado::PuertaFinal::puertaFinal.get();
@@ -134,7 +142,9 @@ TEST_F(Partida, EscapesOnEveryDifficultyWithTheEnemyAsleep) {
     for (const Caso& c : casos) {
         for (std::uint32_t semilla : {1u, 2u}) {
             SCOPED_TRACE(std::string(c.nombre) + ", seed " + std::to_string(semilla));
-            if (engine().activeScene().name() != "EscenaMenu") ASSERT_TRUE(engine().scenes().loadNow("EscenaMenu"));
+            if (engine().activeScene().name() != "EscenaMenu") {
+                ASSERT_TRUE(engine().scenes().loadNow("EscenaMenu"));
+            }
             engine().random().seed(semilla);
             Autoplayer a(engine(), semilla);
             ASSERT_TRUE(jugar(a, c.dificultad, c.adicionales)) << a.failure();

@@ -4,6 +4,8 @@
 #include "platform/core/Engine.h"
 #include "platform/core/SceneObject.h"
 #include "tests/autoplay/Autoplayer.h"
+#include "world/puzzles/Baul.h"
+#include "world/puzzles/Morza.h"
 #include "world/puzzles/PuertaFinal.h"
 #include "world/puzzles/TrabaClavo.h"
 
@@ -82,6 +84,27 @@ bool EscapePlan::undoRedPadlock(const SceneObject& padlock) {
 
 bool EscapePlan::undoBluePadlock(const SceneObject& padlock) {
     const EstadoEscena& house = *EstadoEscena::estadoEscena;
+    // The blue key lies in the vise, under the wooden box from the chest.
+    const encerrado::Morza* vise = engine_.findObjectOfType<encerrado::Morza>();
+    const encerrado::Baul* chest = engine_.findObjectOfType<encerrado::Baul>();
+    if (house.llaveAzul && !house.llaveAzul->activeInHierarchy() && vise && chest) {
+        const SceneObject* corroded = shown(house.llavesOxidadas);
+        step("take the corroded key");
+        if (!corroded || !player_.take(*corroded)) return false;
+        step("open the chest");
+        if (!player_.use(chest->object())) return false;
+        if (!player_.waitFor(3, [&] { return chest->abierto; })) return false;
+        step("take the wooden box");
+        if (!house.cajaDeMadera || !player_.take(*house.cajaDeMadera)) return false;
+        step("clamp the box in the vise");
+        if (!player_.use(vise->object())) return false;
+        if (!player_.waitFor(2, [&] { return vise->caja_colocada; })) return false;
+        step("crush the box");
+        if (!player_.use(vise->object())) return false;
+        // The key shows once the jaws have closed on the box.
+        if (!player_.waitFor(3, [&] { return house.llaveAzul->activeInHierarchy(); })) return false;
+        player_.waitStill(*house.llaveAzul, 3);
+    }
     step("take the blue key");
     if (!house.llaveAzul || !player_.take(*house.llaveAzul)) return false;
     step("open the blue padlock");

@@ -12,7 +12,7 @@ namespace encerrado {
 // Asks the outside advertising service, once per run, whether the device's
 // request counts as coming from the European Economic Area or from a region
 // it cannot tell; true also when the question cannot be asked or answered.
-// Nothing in the game asks it yet.
+// Nothing in the game asks it: the ad wrapper sends no consent of its own.
 class ConsultaRegionEEA {
 public:
     // The service's configuration endpoint, an HTTPS address. Project data:

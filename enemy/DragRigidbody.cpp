@@ -1,5 +1,6 @@
 #include "enemy/DragRigidbody.h"
 
+#include <algorithm>
 #include <cmath>
 
 #include "platform/core/Engine.h"
@@ -14,6 +15,10 @@ namespace encerrado {
 namespace {
 constexpr float alcance_rayo = 100;
 constexpr float alcance_piso = 10;
+// Bounds on the spring (the square of its angular frequency times a substep)
+// and on the damper (the share of the bone's speed it takes in one substep).
+constexpr float rigidez_maxima = 0.25f;
+constexpr float amortiguacion_maxima = 0.5f;
 
 std::uint32_t mascara(const platform::Engine& engine, const char* nombre) {
     const int capa = engine.project().layer(nombre);
@@ -30,6 +35,14 @@ void DragRigidbody::onCreate() { controlador = engine().findObjectOfType<platfor
 platform::Camera* DragRigidbody::FindCamera() const {
     if (auto* propia = getComponent<platform::Camera>()) return propia;
     return platform::Camera::current(engine());
+}
+
+float DragRigidbody::masa_arrastrada(const platform::RigidBody& cuerpo) const {
+    if (!cuerpo.transform().isChildOf(transform())) return cuerpo.mass();
+    float masa = 0;
+    for (const platform::RigidBody* b : object().getComponentsInChildren<platform::RigidBody>())
+        if (!b->isKinematic()) masa += b->mass();
+    return std::max(masa, cuerpo.mass());
 }
 
 void DragRigidbody::onFrame() {
@@ -53,8 +66,13 @@ void DragRigidbody::onFrame() {
     platform::SpringJoint* junta = m_SpringJoint.get();
     junta->object().transform().setPosition(hit.point);
     junta->setAnchor(platform::vec3(0));
-    junta->spring = k_Spring;
-    junta->damper = k_Damper;
+    // Per kilogram dragged, but never stiffer than one physics substep can
+    // integrate on the struck bone itself (a hand weighs half a kilo): past
+    // that the force overshoots every substep and the limb flies off.
+    const float masa = masa_arrastrada(*cuerpo);
+    const float paso = platform::PhysicsWorld::substepSeconds;
+    junta->spring = std::min(k_Spring * masa, cuerpo->mass() * rigidez_maxima / (paso * paso));
+    junta->damper = std::min(k_Damper * masa, cuerpo->mass() * amortiguacion_maxima / paso);
     junta->maxDistance = k_Distance;
     // Held by the point where the ray struck it.
     junta->setAutoConfigureConnectedAnchor(true);

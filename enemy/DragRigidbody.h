@@ -7,6 +7,7 @@
 namespace platform {
 class Camera;
 class FirstPersonController;
+class RigidBody;
 class SpringJoint;
 }  // namespace platform
 
@@ -21,6 +22,9 @@ class DragRigidbody : public platform::Component {
 public:
     static void declare(platform::ClassBuilder<DragRigidbody>& c);
 
+    // The spring and damper for each kilogram dragged: the whole ragdoll
+    // hangs on the struck bone, so a body of 80 kg follows the player as
+    // briskly as a 1 kg box follows 50 and 5.
     static constexpr float k_Spring = 50;
     static constexpr float k_Damper = 5;
     static constexpr float k_Drag = 10;
@@ -41,6 +45,9 @@ public:
     // A camera on this object, else the scene's main camera.
     platform::Camera* FindCamera() const;
     platform::Routine DragObject(float distance);
+    // What hangs on `cuerpo`: the mass of every physical body of this ragdoll
+    // when `cuerpo` is one of its bones, else `cuerpo`'s own mass.
+    float masa_arrastrada(const platform::RigidBody& cuerpo) const;
 
 protected:
     void onCreate() override;

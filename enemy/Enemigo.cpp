@@ -15,6 +15,7 @@
 #include "enemy/VistaPsicopata.h"
 #include "enemy/Voz.h"
 #include "enemy/ZonaMortal.h"
+#include "enemy/ZonaPeligrosa.h"
 #include "enemy/ZonaPerro.h"
 #include "platform/core/Engine.h"
 
@@ -39,6 +40,7 @@ void installEnemy(platform::Engine&) {
     classes.add<PisoCrujiente>("PisoCrujiente");
     classes.add<PuntoCiego>("PuntoCiego");
     classes.add<ZonaMortal>("ZonaMortal");
+    classes.add<ZonaPeligrosa>("ZonaPeligrosa");
     classes.add<ZonaPerro>("ZonaPerro");
 }
 

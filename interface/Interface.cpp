@@ -40,6 +40,7 @@
 #include "interface/ui/UI_Configuracion.h"
 #include "interface/ui/UI_Cuadro.h"
 #include "interface/ui/UI_Disparar.h"
+#include "interface/ui/UI_Fotografia.h"
 #include "interface/ui/UI_Hora.h"
 #include "interface/ui/UI_Jugar.h"
 #include "interface/ui/UI_Opciones.h"
@@ -60,6 +61,7 @@ void installInterfaceClasses(platform::Engine&) {
     classes.add<UI_Canvas>("UI_Canvas");
     classes.add<UI_Agacharse>("UI_Agacharse");
     classes.add<UI_Disparar>("UI_Disparar");
+    classes.add<UI_Fotografia>("UI_Fotografia");
     classes.add<BotonArrojar>("BotonArrojar");
     classes.add<DejarCaer>("DejarCaer");
     classes.add<Soltar>("Soltar");

@@ -108,6 +108,9 @@ struct CasoFantasma {
     std::vector<double> avisos;   // game times a notice came
     std::vector<double> pedidos;  // game times an advertisement was shown
     int contados;
+    // The service's next interstitial loads and shows, before its default.
+    std::vector<AdLoadOutcome> cargas;
+    std::vector<platform::AdShowOutcome> muestras;
 };
 void PrintTo(const CasoFantasma& caso, std::ostream* os) { *os << caso.etiqueta; }
 
@@ -116,6 +119,8 @@ class Fantasma : public Politica, public ::testing::WithParamInterface<CasoFanta
 TEST_P(Fantasma, NoticeFiveSecondsBeforeEachAdvertisementEvery150Seconds) {
     const CasoFantasma& caso = GetParam();
     servicio().script().setLoads(AdUnit::Interstitial, caso.llena ? AdLoadOutcome::fill() : AdLoadOutcome::never());
+    for (const AdLoadOutcome& o : caso.cargas) servicio().script().queueLoad(AdUnit::Interstitial, o);
+    for (const platform::AdShowOutcome& o : caso.muestras) servicio().script().queueShow(AdUnit::Interstitial, o);
     cargar(caso.conAviso);
     const double inicio = engine().time().now();
     politica().OnStartGhostMode();
@@ -140,11 +145,47 @@ TEST_P(Fantasma, NoticeFiveSecondsBeforeEachAdvertisementEvery150Seconds) {
 
 INSTANTIATE_TEST_SUITE_P(
     Casos, Fantasma,
-    ::testing::Values(CasoFantasma{"fills", true, true, std::nullopt, 310, {145, 295}, {150, 300}, 2},
-                      CasoFantasma{"never_fills_the_notice_still_comes", false, true, std::nullopt, 310, {145, 295}, {}, 0},
-                      CasoFantasma{"stopped_between_notice_and_advertisement", true, true, 147, 310, {145}, {}, 0},
-                      CasoFantasma{"stopped_before_the_first_notice", true, true, 100, 200, {}, {}, 0},
-                      CasoFantasma{"without_a_notice_in_the_scene", true, false, std::nullopt, 160, {}, {150}, 1}),
+    ::testing::Values(
+        CasoFantasma{"fills", true, true, std::nullopt, 310, {145, 295}, {150, 300}, 2, {}, {}},
+        CasoFantasma{"never_fills_the_notice_still_comes", false, true, std::nullopt, 310, {145, 295}, {}, 0, {}, {}},
+        CasoFantasma{"stopped_between_notice_and_advertisement", true, true, 147, 310, {145}, {}, 0, {}, {}},
+        CasoFantasma{"stopped_before_the_first_notice", true, true, 100, 200, {}, {}, 0, {}, {}},
+        CasoFantasma{"without_a_notice_in_the_scene", true, false, std::nullopt, 160, {}, {150}, 1, {}, {}},
+        // The wrapper reloads 30 s after a failure: the fourth reload, at 120 s, is in time.
+        CasoFantasma{"the_first_loads_fail_and_a_reload_fills_in_time",
+                     true,
+                     true,
+                     std::nullopt,
+                     160,
+                     {145},
+                     {150},
+                     1,
+                     std::vector<AdLoadOutcome>(4, AdLoadOutcome::never()),
+                     {}},
+        // Loads at 0, 30 ... 150 s fail: nothing is ready at 150 s, and the
+        // skipped advertisement waits for the next cycle.
+        CasoFantasma{"nothing_ready_when_due_waits_a_whole_cycle",
+                     true,
+                     true,
+                     std::nullopt,
+                     310,
+                     {145, 295},
+                     {300},
+                     1,
+                     std::vector<AdLoadOutcome>(6, AdLoadOutcome::never()),
+                     {}},
+        // A ready advertisement that fails to show is still counted; the
+        // wrapper loads another 30 s later for the next cycle.
+        CasoFantasma{"a_failed_show_counts_and_the_next_cycle_shows",
+                     true,
+                     true,
+                     std::nullopt,
+                     310,
+                     {145, 295},
+                     {300},
+                     2,
+                     {},
+                     {platform::AdShowOutcome::failed({509, "the player left"})}}),
     [](const auto& caso) { return std::string(caso.param.etiqueta); });
 
 TEST_F(Politica, AGhostModeAdvertisementRestartsTheCheckInterval) {

@@ -266,53 +266,67 @@ TEST_F(Desmayo, OneKnockOutAtATimeAHitWhileDownStartsHisTimeAgain) {
     }
 }
 
+// Held by a heavy bone or by a hand of half a kilo, the whole body of some
+// 80 kg follows the player at the dragging pace.
 TEST_F(Desmayo, DraggingPullsTheBodyAndEndsWithWalkAndDampingRestored) {
-    cargarConCuerpo();
-    caminar().setWalkingSpeed(3.5f);
-    enemigo().ragdoll(true);
-    stepSeconds(2);
-    // The player looks down at the fallen body and takes a hand.
-    auto& camara = find("Camara")->transform();
-    camara.setPosition(posicion("Cadera") + vec3(0, 1.2f, 1.2f));
-    camara.lookAt(posicion("Cadera"));
-    Hueso* mano = primero(Hueso::Tipo::Agarrable);
-    ASSERT_NE(mano, nullptr);
-    mano->accion_general();
-    EXPECT_EQ(encerrado::Cartera::cartera->hueso_en_mano.get(), mano);
-    EXPECT_TRUE(arrastre().arrastrar);
-    step();
-    ASSERT_TRUE(arrastre().esta_arrastrando);
-    // The bone the view ray struck is held, whichever was taken.
-    platform::RigidBody* tomado = arrastre().m_SpringJoint->connectedBody();
-    ASSERT_NE(tomado, nullptr);
-    EXPECT_FALSE(tomado->isKinematic());
-    EXPECT_FLOAT_EQ(caminar().walkingSpeed(), 2);
-    EXPECT_FLOAT_EQ(tomado->linearDamping(), DragRigidbody::k_Drag);
-    EXPECT_FLOAT_EQ(tomado->angularDamping(), DragRigidbody::k_AngularDrag);
-
-    // He backs off 3 m at the dragging pace.
-    const vec3 desde = tomado->transform().position();
-    const vec3 cadera = posicion("Cadera");
-    for (int i = 0; i < 75; ++i) {
-        camara.setPosition(camara.position() + vec3(0, 0, 0.04f));
+    const struct {
+        const char* hueso;  // the bone the player looks down at
+    } casos[] = {{"Cadera"}, {"Muslo derecho"}, {"Mano derecha"}};
+    for (const auto& c : casos) {
+        SCOPED_TRACE(c.hueso);
+        cargarConCuerpo();
+        caminar().setWalkingSpeed(3.5f);
+        enemigo().ragdoll(true);
+        stepSeconds(2);
+        // The player looks down at the fallen body and takes a limb.
+        auto& camara = find("Camara")->transform();
+        camara.setPosition(posicion(c.hueso) + vec3(0, 1.5f, 0.3f));
+        camara.lookAt(posicion(c.hueso));
+        Hueso* mano = primero(Hueso::Tipo::Agarrable);
+        ASSERT_NE(mano, nullptr);
+        mano->accion_general();
+        EXPECT_EQ(encerrado::Cartera::cartera->hueso_en_mano.get(), mano);
+        EXPECT_TRUE(arrastre().arrastrar);
         step();
-    }
-    stepSeconds(1);
-    // The spring of 50 pulls the held limb after him; a body of some 80 kg
-    // lying on the floor hardly follows.
-    EXPECT_GT(tomado->transform().position().z - desde.z, 0.05f);
-    EXPECT_GE(posicion("Cadera").z - cadera.z, -0.01f);
-    EXPECT_FLOAT_EQ(caminar().walkingSpeed(), 2);
+        ASSERT_TRUE(arrastre().esta_arrastrando);
+        // The bone the view ray struck is held, whichever was taken.
+        platform::RigidBody* tomado = arrastre().m_SpringJoint->connectedBody();
+        ASSERT_NE(tomado, nullptr);
+        EXPECT_EQ(tomado->object().name(), c.hueso);
+        EXPECT_FALSE(tomado->isKinematic());
+        EXPECT_FLOAT_EQ(caminar().walkingSpeed(), 2);
+        EXPECT_FLOAT_EQ(tomado->linearDamping(), DragRigidbody::k_Drag);
+        EXPECT_FLOAT_EQ(tomado->angularDamping(), DragRigidbody::k_AngularDrag);
 
-    mano->accion_secundaria(false);
-    EXPECT_EQ(encerrado::Cartera::cartera->hueso_en_mano.get(), nullptr);
-    step();
-    EXPECT_FALSE(arrastre().esta_arrastrando);
-    EXPECT_EQ(arrastre().m_SpringJoint->connectedBody(), nullptr);
-    EXPECT_FLOAT_EQ(caminar().walkingSpeed(), 3.5f);
-    // The bone's own damping, as the generated rig gives it.
-    EXPECT_FLOAT_EQ(tomado->linearDamping(), 0.05f);
-    EXPECT_FLOAT_EQ(tomado->angularDamping(), 0.85f);
+        // He backs off 6 m at the dragging pace, 2 m a second.
+        const vec3 desde = tomado->transform().position();
+        const vec3 cadera = posicion("Cadera");
+        // All the way the held bone stays within reach of the point in front
+        // of him: no limb flung off by too stiff a spring.
+        const platform::Transform& ancla = find("Rigidbody dragger")->transform();
+        float lejos = 0;
+        for (int i = 0; i < 150; ++i) {
+            camara.setPosition(camara.position() + vec3(0, 0, 0.04f));
+            step();
+            lejos = std::max(lejos, glm::distance(tomado->transform().position(), ancla.position()));
+        }
+        stepSeconds(1);
+        EXPECT_LT(lejos, 0.8f);
+        EXPECT_GT(tomado->transform().position().z - desde.z, 4.0f);
+        EXPECT_GT(posicion("Cadera").z - cadera.z, 4.0f);
+        EXPECT_LT(glm::distance(tomado->transform().position(), ancla.position()), 0.5f);
+        EXPECT_FLOAT_EQ(caminar().walkingSpeed(), 2);
+
+        mano->accion_secundaria(false);
+        EXPECT_EQ(encerrado::Cartera::cartera->hueso_en_mano.get(), nullptr);
+        step();
+        EXPECT_FALSE(arrastre().esta_arrastrando);
+        EXPECT_EQ(arrastre().m_SpringJoint->connectedBody(), nullptr);
+        EXPECT_FLOAT_EQ(caminar().walkingSpeed(), 3.5f);
+        // The bone's own damping, as the generated rig gives it.
+        EXPECT_FLOAT_EQ(tomado->linearDamping(), 0.05f);
+        EXPECT_FLOAT_EQ(tomado->angularDamping(), 0.85f);
+    }
 }
 
 TEST_F(Desmayo, TheDragSoundPlaysWhileHeDragsTheBodyAndWalks) {

@@ -1,6 +1,6 @@
 // The noise sources and zones of the house: what each does as the player
 // walks in, stays and walks out; the creaking floors per difficulty; the
-// falling prop calling the enemy; the blind spot ending a chase; the deadly
+// falling prop calling the enemy, once per entry; the blind spot ending a chase; the deadly
 // zone; the collapsing floor; the police siren's times.
 #include <gmock/gmock.h>
 
@@ -200,6 +200,44 @@ TEST_F(Zonas, AFallingPropCallsTheEnemyWhereItLands) {
     stepSeconds(1);
     EXPECT_EQ(sonidos("pruebas/caida_objeto-0.wav").size() + sonidos("pruebas/caida_objeto-1.wav").size(), 1u)
         << "later contacts are silent";
+}
+
+TEST_F(Zonas, EachEntryIntoAFallenPropsTriggerArmsOneMoreReportAtItsNextContact) {
+    Casa casa;
+    casa.jugador = fuera;
+    casa.extra = R"({"name": "Jarron", "layer": "Elemento", "position": [8, 1.5, -8], "components": [
+        {"type": "RigidBody", "isKinematic": true, "mass": 1}, {"type": "BoxCollider", "size": [0.3, 0.3, 0.3]},
+        {"type": "BoxCollider", "isTrigger": true, "size": [2, 3, 2]}, {"type": "Inestable"}]},
+      {"name": "Piedra", "active": false, "position": [8, 1.2, -8], "components": [
+        {"type": "RigidBody", "mass": 1}, {"type": "BoxCollider", "size": [0.15, 0.15, 0.15]}]})";
+    cargar(casa);
+    step(3);
+    auto& prop = *component<encerrado::Inestable>("Jarron");
+    auto caidas = [&] {
+        return sonidos("pruebas/caida_objeto-0.wav").size() + sonidos("pruebas/caida_objeto-1.wav").size();
+    };
+    mover("Jugador", {8.8f, 0.9f, -8});
+    step(2);
+    ASSERT_TRUE(hasta([&] { return !prop.en_caida; }, 2)) << "it lands";
+    stepSeconds(1);
+    ASSERT_EQ(caidas(), 1u);
+    // Out and in again: armed, but lying still it touches nothing new.
+    mover("Jugador", fuera);
+    step(2);
+    mover("Jugador", {8.8f, 0.9f, -8});
+    step(2);
+    EXPECT_TRUE(prop.en_caida);
+    stepSeconds(1);
+    EXPECT_EQ(caidas(), 1u) << "nothing is heard until something touches it";
+    // Something falls on it: that contact is the second report, and the last.
+    const vec3 donde = posicion("Jarron");
+    find("Piedra")->transform().setPosition(donde + vec3(0, 0.5f, 0));
+    find("Piedra")->setActive(true);
+    ASSERT_TRUE(hasta([&] { return !prop.en_caida; }, 2)) << "the stone hits it";
+    EXPECT_EQ(caidas(), 2u);
+    EXPECT_TRUE(llamado_a(posicion("Jarron"))) << "the enemy is called to the prop again";
+    stepSeconds(1);
+    EXPECT_EQ(caidas(), 2u);
 }
 
 TEST_F(Zonas, LeavingABlindSpotEndsAChaseOnlyOutOfSight) {

@@ -31,7 +31,10 @@
 #include "platform/physics/FirstPersonController.h"
 #include "platform/physics/MeshCollider.h"
 #include "tests/support/EngineFixture.h"
+#include "world/items/Arma.h"
+#include "world/items/Cartucho.h"
 #include "world/items/Codigo.h"
+#include "world/items/Dardo.h"
 #include "world/items/Objeto.h"
 #include "world/puzzles/Puerta.h"
 
@@ -208,10 +211,12 @@ TEST_F(EnemigoEnLaCasa, WakesAfterFortySecondsOrWhenTheLockedRoomDoorOpensAndPat
 TEST_F(EnemigoEnLaCasa, AThrownItemThatLandsDrawsHimThereThenHeStandsAlertThenPatrols) {
     step();
     vista().hacer_ojos_ciegos = true;  // he must come for the noise, not for the player
-    // Any item but the paper, which lands in silence.
+    // Any item the hands take but the paper, which lands in silence: not a
+    // weapon, which waits behind its cover, nor ammunition, which only loads one.
     encerrado::Objeto* item = nullptr;
     engine().forEachObject([&](SceneObject& o) {
-        if (!item && o.activeInHierarchy() && !o.getComponent<encerrado::Codigo>())
+        if (!item && o.activeInHierarchy() && !o.getComponent<encerrado::Codigo>() && !o.getComponent<encerrado::Arma>() &&
+            !o.getComponent<encerrado::Cartucho>() && !o.getComponent<encerrado::Dardo>())
             item = o.getComponent<encerrado::Objeto>();
     });
     ASSERT_NE(item, nullptr);

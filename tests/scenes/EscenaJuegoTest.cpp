@@ -23,6 +23,8 @@
 #include "platform/render/MeshRenderer.h"
 #include "tests/support/EngineFixture.h"
 #include "interface/effects/Parpadeo.h"
+#include "interface/ui/BotonArrojar.h"
+#include "interface/ui/Soltar.h"
 #include "interface/ui/UI_Canvas.h"
 #include "platform/animation/AnimationSystem.h"
 #include "interface/localisation/ElementoTraducido.h"
@@ -31,14 +33,20 @@
 #include "platform/ui/Image.h"
 #include "platform/ui/Text.h"
 #include "platform/ui/InterfaceSystem.h"
+#include "world/items/Arma.h"
+#include "world/items/Botella.h"
+#include "world/items/Cartucho.h"
 #include "world/items/Codigo.h"
+#include "world/items/Dardo.h"
 #include "world/items/LlaveAzul.h"
 #include "world/items/LlaveOxidada.h"
 #include "world/items/LlaveRoja.h"
 #include "world/items/Martillo.h"
 #include "world/items/Objeto.h"
 #include "world/items/Pinza.h"
+#include "world/items/Soplete.h"
 #include "world/items/Tenaza.h"
+#include "world/items/Vestimenta.h"
 #include "world/player/Controlador.h"
 #include "world/player/ObjetosEnMano.h"
 #include "world/player/Vista.h"
@@ -49,6 +57,7 @@
 #include "world/puzzles/PuertaFinal.h"
 #include "world/puzzles/Tirador.h"
 #include "world/puzzles/Gancho.h"
+#include "world/puzzles/Morza.h"
 #include "world/puzzles/TrabaClavo.h"
 #include "world/puzzles/TrabaLlaveAzul.h"
 #include "world/puzzles/TrabaLlaveRoja.h"
@@ -360,6 +369,29 @@ TEST_F(EscenaJuego, TheLocksOfTheFinalDoorAreUndoneThroughThePlayersView) {
         {"nailed board", estado->madera.get(), estado->tenazas.empty() ? nullptr : estado->tenazas[0].get(),
          {"Clavo izquierdo", "Clavo derecho"}, {}},
     };
+    // The red key lies in the safe: the hammer breaks the mirror in front of
+    // it and the paper opens it, and only then is the key offered.
+    auto abrir_la_caja = [&] {
+        using A = encerrado::Elemento::Accion;
+        auto* llave = estado->llaveRoja->getComponent<encerrado::LlaveRoja>();
+        ASSERT_TRUE(llave && llave->caja_fuerte);
+        encerrado::CajaFuerte& caja = *llave->caja_fuerte;
+        ASSERT_TRUE(caja.espejo);
+        ASSERT_FALSE(estado->martillos.empty() || estado->codigos.empty());
+        for (const auto* o : {&estado->martillos[0], &estado->codigos[0]}) (*o)->setActive(true);
+        step();
+        EXPECT_EQ(llave->accion, A::SinAccion) << "shut in the safe";
+        estado->martillos[0]->getComponent<encerrado::Objeto>()->accion_general();
+        step();
+        ASSERT_EQ(caja.espejo->accion, A::Romper);
+        caja.espejo->accion_general();
+        estado->codigos[0]->getComponent<encerrado::Objeto>()->accion_general();
+        step();
+        ASSERT_EQ(caja.accion, A::Agarrar);
+        caja.accion_general();
+        step();
+        EXPECT_EQ(llave->accion, A::Agarrar);
+    };
     int esperadas = puerta->trabas_desbloqueadas;
     for (const Caso& c : casos) {
         SCOPED_TRACE(c.que);
@@ -367,6 +399,7 @@ TEST_F(EscenaJuego, TheLocksOfTheFinalDoorAreUndoneThroughThePlayersView) {
         c.traba->setActive(true);
         c.herramienta->setActive(true);
         step();
+        if (c.herramienta == estado->llaveRoja.get()) abrir_la_caja();
         c.herramienta->getComponent<encerrado::Objeto>()->accion_general();
         for (const char* p : c.puntos) {
             const platform::Transform* t = *p ? c.traba->transform().find(p) : &c.traba->transform();
@@ -449,7 +482,7 @@ TEST_F(EscenaJuego, EveryDoorAndHandleOpensAndShowsWhatItHolds) {
         if (auto* t = o.getComponent<encerrado::Tirador>()) tiradores.push_back(t);
     });
     EXPECT_EQ(puertas.size(), 13u);
-    EXPECT_EQ(tiradores.size(), 25u) << "six chests of drawers, four cupboards, three wardrobes";
+    EXPECT_EQ(tiradores.size(), 26u) << "six chests of drawers, four cupboards, three wardrobes, the cabinet over the hole";
     int contenidos = 0;
     for (auto* t : tiradores) {
         if (t->contenido) {
@@ -475,10 +508,13 @@ TEST_F(EscenaJuego, EveryDoorAndHandleOpensAndShowsWhatItHolds) {
 }
 
 TEST_F(EscenaJuego, AnItemLetGoComesOutClearOfThePlayerAndLeavesHimWhereHeStands) {
-    // An item the house shows.
+    // An item the house shows and the hands take at once: not a weapon,
+    // which waits behind its cover, nor ammunition, which only loads one.
     encerrado::Objeto* item = nullptr;
     engine().forEachObject([&](SceneObject& o) {
-        if (!item && o.activeInHierarchy()) item = o.getComponent<encerrado::Objeto>();
+        if (!item && o.activeInHierarchy() && !o.getComponent<encerrado::Arma>() && !o.getComponent<encerrado::Cartucho>() &&
+            !o.getComponent<encerrado::Dardo>())
+            item = o.getComponent<encerrado::Objeto>();
     });
     ASSERT_NE(item, nullptr);
     SceneObject& j = jugador();
@@ -531,6 +567,11 @@ TEST_F(EscenaJuego, TheHudCanvasHasEveryPanel) {
         EXPECT_FALSE((*hidden)->activeSelf()) << (*hidden)->name();
     for (const auto* shown : {&hud->joystick, &hud->mano, &hud->punto, &hud->agacharse, &hud->dejar_caer})
         EXPECT_TRUE((*shown)->activeSelf()) << (*shown)->name();
+    // The throw button shows while a bone is dragged and lets it go.
+    const platform::Transform* arrojar = hud->transform().find("Arrojar");
+    ASSERT_NE(arrojar, nullptr);
+    EXPECT_NE(arrojar->object().getComponent<encerrado::BotonArrojar>(), nullptr);
+    EXPECT_NE(arrojar->object().getComponent<encerrado::Soltar>(), nullptr);
 }
 
 TEST_F(EscenaJuego, ThePlayerWalksUpAndDownBothStairs) {
@@ -761,12 +802,28 @@ TEST_F(EscenaJuego, EveryPlacedItemIsInViewFromWhereThePlayerStands) {
     for (const auto* o : {&estado->soplete, &estado->llaveRoja, &estado->llaveAzul, &estado->cajaDeMadera})
         items.push_back(o->get());
     ASSERT_GE(items.size(), 14u);
+    // The bottles and the clothing lie in the house whatever the difficulty:
+    // each kind of bottle and some clothing, in rooms of the house.
+    std::set<encerrado::Botella::Tipo> tipos;
+    for (auto* b : engine().findObjectsOfType<encerrado::Botella>()) {
+        tipos.insert(b->tipo);
+        items.push_back(&b->object());
+    }
+    EXPECT_EQ(tipos.size(), 3u);
+    const auto ropa = engine().findObjectsOfType<encerrado::Vestimenta>();
+    EXPECT_FALSE(ropa.empty());
+    for (auto* v : ropa) items.push_back(&v->object());
+    for (const SceneObject* item : items) EXPECT_NE(item ? roomOf(*item) : nullptr, nullptr) << "in a room";
     step();
     // The difficulties show different subsets of them: show them all.
     for (SceneObject* item : items) {
         ASSERT_NE(item, nullptr);
         item->setActive(true);
     }
+    // The blowtorch is out of reach until a shot knocks it down: here it is
+    // taken as knocked down where it stands.
+    ASSERT_NE(estado->soplete->getComponent<encerrado::Soplete>(), nullptr);
+    estado->soplete->getComponent<encerrado::Soplete>()->derribado = true;
     auto* fisica = platform::PhysicsWorld::of(engine());
     SceneObject& j = jugador();
     SceneObject& camara = encerrado::Camara::buscar(engine())->object();
@@ -785,7 +842,7 @@ TEST_F(EscenaJuego, EveryPlacedItemIsInViewFromWhereThePlayerStands) {
 
     for (SceneObject* item : items) {
         SCOPED_TRACE(item->name());
-        auto* objeto = item->getComponent<encerrado::Objeto>();
+        auto* objeto = item->getComponent<encerrado::Elemento>();
         auto* caja = item->getComponent<platform::BoxCollider>();
         ASSERT_TRUE(objeto && caja);
         // In a drawer or behind a door: open it and stand where it opens.
@@ -813,6 +870,14 @@ TEST_F(EscenaJuego, EveryPlacedItemIsInViewFromWhereThePlayerStands) {
             baul->accion_general();
             stepSeconds(1.5);
             de_frente(baul->transform());
+        } else if (auto* morza = item->parent() && item->parent()->parent()
+                                     ? item->parent()->parent()->getComponent<encerrado::Morza>()
+                                     : nullptr) {
+            // Hidden in the vise until the box is crushed there: shown as the crush shows it.
+            ASSERT_TRUE(morza->objeto_oculto);
+            morza->objeto_oculto->setActive(true);
+            step();
+            de_frente(morza->transform());
         } else {
             for (int k = 0; k < 8; ++k) rumbos.push_back(45.0f * k);
         }
@@ -857,5 +922,6 @@ TEST_F(EscenaJuego, EveryPlacedItemIsInViewFromWhereThePlayerStands) {
             if (visto) break;
         }
         EXPECT_TRUE(visto) << por_que;
+        EXPECT_EQ(objeto->accion, encerrado::Elemento::Accion::Agarrar) << "offered to be taken";
     }
 }

@@ -201,11 +201,13 @@ TEST_F(EscenaMenu, BackToTheMenuAndPlayAgainStartsGhostModeEachTime) {
     // The settings button shows once the eyes are open.
     stepSeconds(encerrado::Parpadeo::tiempo_ojos_cerrados + encerrado::Parpadeo::tiempo_hasta_moverse + 0.05);
     presionar("Configuracion");
+    // The saved counter outlives a test, as it outlives a run.
+    platform::PreferenceStore& preferencias = *engine().subsystem<platform::PreferenceStore>();
+    const int pedidos = preferencias.getInt(encerrado::AdsManager::adAmountKey, 0);
     presionar("Menu");
     ASSERT_EQ(engine().activeScene().name(), "EscenaMenu");
     EXPECT_EQ(anuncios().ghostModeLoops(), 0) << "back to the menu ends ghost mode's advertisements";
-    EXPECT_EQ(engine().subsystem<platform::PreferenceStore>()->getInt(encerrado::AdsManager::adAmountKey, 0), 1)
-        << "and asks for one";
+    EXPECT_EQ(preferencias.getInt(encerrado::AdsManager::adAmountKey, 0), pedidos + 1) << "and asks for one";
     // The menu's copy of the options destroyed itself; the chosen ones stay.
     EXPECT_EQ(engine().findObjectsOfType<EstadoJuego>().size(), 1u);
     EXPECT_EQ(EstadoJuego::dificultadActual(), EstadoJuego::Dificultad::Fantasma);

@@ -81,7 +81,7 @@ TEST_F(ItemModels, EveryMeshIsClosedFiniteFacesOutAndIsTheSizeOfItsItem) {
     // The items of the house and of the way out, and what the hands show.
     for (const char* model : {"llave_oxidada", "llave_roja", "llave_azul", "martillo", "pinza", "tenaza", "soplete",
                               "codigo", "caja_de_madera", "escopeta", "cartucho", "bambu", "dardo", "botella_1",
-                              "botella_2", "botella_3", "vestimenta", "mano"})
+                              "botella_2", "botella_3", "vestimenta", "camara_fotografica", "mano"})
         EXPECT_TRUE(manifest_["models"].contains(model)) << model;
     for (const auto& [name, entry] : manifest_["models"].items()) {
         SCOPED_TRACE(name);

@@ -29,6 +29,7 @@ const Expected kPictures[] = {
     {"boton_arrojar", 128, 128, Kind::Glyph},
     {"boton_agacharse", 128, 128, Kind::Glyph},
     {"boton_disparar", 128, 128, Kind::Glyph},
+    {"boton_fotografia", 128, 128, Kind::Glyph},
     {"boton_configuracion", 128, 128, Kind::Glyph},
     {"boton_resumir", 128, 128, Kind::Glyph},
     {"boton_menu", 128, 128, Kind::Glyph},

@@ -80,7 +80,8 @@ protected:
 TEST_F(GeneratedClips, ControllersAndClipsLoadThroughTheReaders) {
     ASSERT_TRUE(manifest_.is_object());
     for (const char* owner : {"psicopata", "jugador", "parpado", "cargador_exterior", "puerta_final", "caja_fuerte", "baul",
-                              "camara_final", "candado_rojo"}) {
+                              "camara_final", "candado_rojo", "morza", "suelo_derrumbe", "pasar",
+                              "caja_de_fusibles", "cortador_de_electricidad"}) {
         SCOPED_TRACE(owner);
         std::string error;
         auto controller = platform::AnimatorController::load(
@@ -340,6 +341,37 @@ TEST_F(GeneratedClips, TheViewGoesDownToTheFloorAndBackToRest) {
     EXPECT_LT(camera.position().y, 0.9f);
     stepSeconds(seconds("jugador", "Examinar"));
     EXPECT_LT(glm::length(camera.position() - vec3(0, 1.55f, 0)), 1e-3f);
+}
+
+TEST_F(GeneratedClips, TheCrawlDucksTheViewWhileTheGlideLastsAndIsAtRestBeforeItsAnimatorStops) {
+    // The crawl's animator sits on the body object above the camera; the
+    // glide lasts 1.2 s and the animator is switched off 1.5 s after the press.
+    loadScene(R"({"objects": [
+      {"name": "Jugador", "position": [0, 0.9, 0], "children": [
+        {"name": "Cuerpo", "components": [{"type": "Animator", "controller": "generated/rigs/pasar.controller.json"}],
+         "children": [{"name": "Camara", "position": [0, 0.65, 0]}]}]}]})");
+    auto* animator = find("Cuerpo")->getComponent<platform::Animator>();
+    ASSERT_NE(animator, nullptr);
+    EXPECT_EQ(animator->check(), std::vector<std::string>{});
+    EXPECT_LE(seconds("pasar", "Pasar"), 1.5);
+    platform::Transform& camera = find("Camara")->transform();
+    animator->play("Pasar");
+    double low = 10, lowFrom = -1, lowUntil = -1;
+    for (double t = 0.02; t < 1.5; t += 0.02) {
+        step();
+        const double y = camera.position().y;
+        low = std::min(low, y);
+        if (y < 0.8) {
+            if (lowFrom < 0) lowFrom = t;
+            lowUntil = t;
+        }
+    }
+    EXPECT_LT(low, 0.75) << "down to crawling height";
+    EXPECT_GT(low, 0.5) << "not into the floor";
+    EXPECT_LT(lowFrom, 0.3) << "down as soon as the glide starts";
+    EXPECT_GT(lowUntil, 1.0) << "and down while it lasts";
+    EXPECT_LT(glm::length(camera.position() - vec3(0, 1.55f, 0)), 1e-3f) << "up again at rest";
+    EXPECT_LT(angleBetween(camera.rotation(), platform::quat(1, 0, 0, 0)), 1e-2f);
 }
 
 TEST_F(GeneratedClips, EyelidsCloseAndOpenInTheTimesOfTheEyelidRoutines) {

@@ -10,7 +10,7 @@ namespace tools::floorplan {
 // One thing of the scene as the plan sees it from above: where it stands on
 // the ground (x and z of the world, metres), how high it reaches and what it is.
 struct Footprint {
-    enum class Kind { Floor, Wall, Railing, Furniture, Element, Stairs, Door, FinalDoor, Item, Lock, Lamp, Player, Marker };
+    enum class Kind { Floor, Wall, Railing, Furniture, Element, Stairs, Door, FinalDoor, Item, Lock, Lamp, Player, Marker, Zone };
 
     Kind kind = Kind::Furniture;
     std::vector<glm::vec2> outline;  // convex, corners in order; empty for a point
@@ -22,6 +22,7 @@ struct Footprint {
     std::string name;                // the scene object's name
     std::string room;                // floors: the room they belong to
     std::string group;               // items and locks: the scene state's field that lists them
+    std::string zone;                // zones: the class of the trigger's component, or "Piso" for a landing
     bool enclosed = false;           // items: inside a drawer or cupboard
 };
 

@@ -65,6 +65,23 @@ const PlanDrawing::Mark marks[] = {
 };
 const PlanDrawing::Mark otherItem = {"", "Otros objetos", 0x808080, "?", false};
 
+// In the order of the legend.
+const PlanDrawing::ZoneStyle zoneStyles[] = {
+    {"Caida", "Suelo que se derrumba", 0xe53935},
+    {"Piso", "Donde aterriza la caida", 0xff9e80},
+    {"PisoCrujiente", "Tabla que cruje", 0x8e24aa},
+    {"Inestable", "Objeto que se cae al pasar", 0xfb8c00},
+    {"ZonaPeligrosa", "Vista de la camara", 0x1e88e5},
+    {"PuntoCiego", "Punto ciego", 0x43a047},
+    {"ZonaMortal", "Zona mortal", 0xff1744},
+    {"ZonaPerro", "Se oye al perro", 0x6d4c41},
+};
+
+void zoneSwatch(paint::Canvas& canvas, const Shape& shape, unsigned colour) {
+    canvas.fill(shape, hex(colour, 0.28f));
+    canvas.fill(shape.outline(1.1f), hex(colour));
+}
+
 // Dark letters on light marks, light letters on dark ones.
 Color letterOn(unsigned rgb) {
     const Color c = hex(rgb);
@@ -107,6 +124,12 @@ const PlanDrawing::Mark& PlanDrawing::markFor(const std::string& field) {
     for (const Mark& m : marks)
         if (field == m.field) return m;
     return otherItem;
+}
+
+const PlanDrawing::ZoneStyle* PlanDrawing::zoneStyle(const std::string& zone) {
+    for (const ZoneStyle& z : zoneStyles)
+        if (zone == z.zone) return &z;
+    return nullptr;
 }
 
 PlanDrawing::PlanDrawing(const Lettering& lettering, glm::vec2 boundsMin, glm::vec2 boundsMax, float pixelsPerMetre)
@@ -196,6 +219,9 @@ void PlanDrawing::drawShapes(paint::Canvas& canvas, const Storey& storey) const 
         canvas.fill(polygon(f).outline(0.6f), furnitureEdge);
     });
     pass(Kind::Element, [&](const Footprint& f) { canvas.fill(polygon(f).grown(0.5f).outline(0.8f), elementColour); });
+    pass(Kind::Zone, [&](const Footprint& f) {
+        if (const ZoneStyle* z = zoneStyle(f.zone)) zoneSwatch(canvas, polygon(f), z->colour);
+    });
     pass(Kind::Railing, [&](const Footprint& f) { canvas.fill(polygon(f).grown(0.6f), railingColour); });
     pass(Kind::Wall, [&](const Footprint& f) { canvas.fill(polygon(f).grown(0.3f), wallColour); });
     pass(Kind::Door, [&](const Footprint& f) {
@@ -368,6 +394,18 @@ float PlanDrawing::drawLegend(paint::Canvas* canvas, platform::Image* image, con
     for (const Mark& m : marks)
         if (m.lock && totals.count(m.field))
             row(counted(m), [&m](paint::Canvas& c, glm::vec2 at) { itemMark(c, at, m, false); });
+
+    bool zones = false;
+    for (const Footprint& f : storey.shapes) zones = zones || (f.kind == Kind::Zone && zoneStyle(f.zone));
+    if (zones) heading("Zonas (por su componente)");
+    for (const ZoneStyle& z : zoneStyles) {
+        int n = 0;
+        for (const Footprint& f : storey.shapes) n += f.kind == Kind::Zone && f.zone == z.zone ? 1 : 0;
+        if (n == 0) continue;
+        const unsigned colour = z.colour;
+        row(std::string(z.label) + (n > 1 ? " (" + std::to_string(n) + ")" : ""),
+            [colour](paint::Canvas& c, glm::vec2 at) { zoneSwatch(c, Shape::box(at, {10, 7}), colour); });
+    }
 
     // A scale of five metres.
     y += 16;

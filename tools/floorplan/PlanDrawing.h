@@ -36,6 +36,15 @@ public:
     };
     static const Mark& markFor(const std::string& field);
 
+    // How a zone is drawn: by the class of its trigger's component.
+    struct ZoneStyle {
+        const char* zone;
+        const char* label;
+        unsigned colour;  // 0xRRGGBB
+    };
+    // Null for a name that is no zone.
+    static const ZoneStyle* zoneStyle(const std::string& zone);
+
 private:
     glm::vec2 toPixels(glm::vec2 world) const;
     void drawShapes(paint::Canvas& canvas, const Storey& storey) const;

@@ -6,6 +6,7 @@
 
 #include <glm/glm.hpp>
 
+#include "enemy/Caida.h"
 #include "flow/EstadoEscena.h"
 #include "platform/core/Engine.h"
 #include "platform/core/SceneLoader.h"
@@ -16,6 +17,7 @@
 #include "platform/physics/MeshCollider.h"
 #include "platform/render/Light.h"
 #include "world/items/Objeto.h"
+#include "world/player/ObjetosEnMano.h"
 
 namespace tools::floorplan {
 
@@ -83,6 +85,16 @@ std::vector<glm::vec3> corners(const platform::Collider& collider) {
     return out;
 }
 
+// The zone a trigger of this object stands for: the class of the component
+// that reacts to the player in it, "Piso" for the trigger a fall lands on,
+// empty for a trigger that is no zone (the enemy's sight, say).
+std::string zoneOf(const SceneObject& o) {
+    for (const auto& c : o.components())
+        for (const char* kind : SceneSurvey::zoneClasses)
+            if (c->className() == kind) return kind;
+    return o.compareTag("Piso") ? "Piso" : "";
+}
+
 }  // namespace
 
 std::string SceneSurvey::slug(const std::string& name) {
@@ -104,6 +116,7 @@ bool SceneSurvey::read(platform::Engine& engine, const std::filesystem::path& sc
     survey(scene);
     sortIntoStoreys();
     shapes_.clear();  // they point into the scene read here
+    givingWay_.clear();
     if (storeys_.empty()) {
         error = sceneFile.string() + ": no object is tagged \"Piso\", so there is no storey to draw";
         return false;
@@ -135,9 +148,17 @@ void SceneSurvey::survey(const platform::PreparedScene& scene) {
             for (const auto& [field, o] : trabas)
                 if (*o) locks[o->get()] = field;
         }
-    // Items the state does not list are drawn too, without a field.
+    // A floor that gives way is floor on the plan, though the enemy's mesh leaves it out.
+    givingWay_.clear();
     for (const auto& owned : scene.objects)
-        if (owned->getComponent<encerrado::Objeto>() && !items.count(owned.get())) items[owned.get()] = "";
+        if (auto* caida = owned->getComponent<encerrado::Caida>(); caida && caida->suelo)
+            givingWay_.insert(&caida->suelo->object());
+    // Items the state does not list are drawn too, without a field; not the
+    // in-hand models' items, which are not in the house.
+    for (const auto& owned : scene.objects)
+        if (owned->getComponent<encerrado::Objeto>() && !owned->getComponentInParent<encerrado::ObjetosEnMano>() &&
+            !items.count(owned.get()))
+            items[owned.get()] = "";
 
     for (const auto& owned : scene.objects) {
         SceneObject& o = *owned;
@@ -183,8 +204,10 @@ void SceneSurvey::survey(const platform::PreparedScene& scene) {
 void SceneSurvey::collect(SceneObject& o) {
     const platform::Project& project = o.engine().project();
     const std::string layer = project.layerName(o.layer());
+    const std::string zone = zoneOf(o);
     for (const auto* collider : o.getComponents<platform::Collider>()) {
-        if (collider->isTrigger() || !collider->enabled() || layer == "Techo") continue;
+        if (!collider->enabled() || layer == "Techo") continue;
+        if (collider->isTrigger() && zone.empty()) continue;
         const std::vector<glm::vec3> world = corners(*collider);
         if (world.empty()) continue;
         Footprint f;
@@ -200,7 +223,10 @@ void SceneSurvey::collect(SceneObject& o) {
         f.outline = hull(flat);
         for (const glm::vec2& p : f.outline) f.centre += p / static_cast<float>(f.outline.size());
         f.facing = plan(o.transform().forward());
-        if (o.compareTag("Piso")) {
+        if (collider->isTrigger()) {
+            f.kind = Kind::Zone;
+            f.zone = zone;
+        } else if (o.compareTag("Piso") || givingWay_.count(&o)) {
             f.kind = Kind::Floor;
         } else if (taggedAncestor(o, "Escalera")) {
             f.kind = Kind::Stairs;
@@ -254,6 +280,10 @@ void SceneSurvey::sortIntoStoreys() {
                 floors.push_back(raw.object);
             } else if (f.kind == Kind::Stairs) {
                 if (f.bottom >= level + 2.5f || f.top < level - 0.05f) continue;
+            } else if (f.kind == Kind::Zone) {
+                // By its middle: the landing under a fall lies just below its floor.
+                const float middle = (f.bottom + f.top) / 2;
+                if (middle < level - 0.6f || middle >= next - 0.6f) continue;
             } else if (point) {
                 if (f.bottom < level - 0.05f || f.bottom >= next - 0.05f) continue;
             } else {

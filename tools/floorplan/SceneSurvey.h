@@ -1,6 +1,7 @@
 #pragma once
 
 #include <filesystem>
+#include <set>
 #include <string>
 #include <vector>
 
@@ -19,7 +20,8 @@ namespace tools::floorplan {
 // Reads a scene file the way the game does (templates expanded, components
 // made with their fields, references resolved) without running it, and sorts
 // what it holds into storeys: floors, walls, doors, stairs, furniture, the
-// items and locks of the scene state, lamps and the player.
+// items and locks of the scene state, lamps, the player and the zones
+// where something happens to him.
 class SceneSurvey {
 public:
     // `sceneFile` is relative to the engine's assets folder. False with
@@ -30,6 +32,10 @@ public:
     // The corners of everything drawn, on the plan.
     glm::vec2 boundsMin() const { return min_; }
     glm::vec2 boundsMax() const { return max_; }
+
+    // The components whose triggers are drawn as zones.
+    static constexpr const char* zoneClasses[] = {"Caida",      "PisoCrujiente", "Inestable", "ZonaPeligrosa",
+                                                  "PuntoCiego", "ZonaMortal",    "ZonaPerro"};
 
     // A file name from a storey's name: "Planta baja" gives "planta-baja".
     static std::string slug(const std::string& name);
@@ -45,6 +51,8 @@ private:
         const platform::SceneObject* object;
     };
     std::vector<Raw> shapes_;
+    // The floors that `Caida` components make give way.
+    std::set<const platform::SceneObject*> givingWay_;
     std::vector<Storey> storeys_;
     glm::vec2 min_{0}, max_{0};
 };

@@ -25,14 +25,24 @@ void across(const glm::vec3& along, glm::vec3& u, glm::vec3& v) {
 }  // namespace
 
 ItemMesh& ItemMesh::use(const std::string& material, bool flat) {
+    // The material's first submesh, and its part there of the same kind.
+    const auto first = std::find(materials_.begin(), materials_.end(), material);
+    const int submesh = static_cast<int>(first - materials_.begin());
+    if (first == materials_.end()) materials_.push_back(material);
     for (size_t i = 0; i < parts_.size(); ++i)
-        if (parts_[i].material == material && parts_[i].flat == flat) {
+        if (parts_[i].submesh == submesh && parts_[i].flat == flat) {
             current_ = static_cast<int>(i);
             return *this;
         }
-    parts_.push_back({material, flat, {}, {}});
+    parts_.push_back({material, flat, submesh, {}, {}});
     current_ = static_cast<int>(parts_.size()) - 1;
-    if (std::find(materials_.begin(), materials_.end(), material) == materials_.end()) materials_.push_back(material);
+    return *this;
+}
+
+ItemMesh& ItemMesh::slot(const std::string& material, bool flat) {
+    materials_.push_back(material);
+    parts_.push_back({material, flat, static_cast<int>(materials_.size()) - 1, {}, {}});
+    current_ = static_cast<int>(parts_.size()) - 1;
     return *this;
 }
 
@@ -130,10 +140,10 @@ nlohmann::ordered_json ItemMesh::toJson() const {
         return count++;
     };
     nlohmann::ordered_json submeshes = nlohmann::ordered_json::array();
-    for (const std::string& material : materials_) {
+    for (size_t submesh = 0; submesh < materials_.size(); ++submesh) {
         nlohmann::ordered_json triangles = nlohmann::ordered_json::array();
         for (const Part& part : parts_) {
-            if (part.material != material) continue;
+            if (part.submesh != static_cast<int>(submesh)) continue;
             if (part.flat) {
                 // Corners of their own on every face: the loader's normals stay flat.
                 for (std::uint32_t i : part.triangles) triangles.push_back(put(part.positions[i]));

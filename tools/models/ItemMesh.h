@@ -22,6 +22,9 @@ public:
     // of its own on every face (boxes, planks), a smooth one shares them
     // around its rings (bottles, shafts).
     ItemMesh& use(const std::string& material, bool flat = false);
+    // Like `use`, but the pieces from now on form a submesh of their own even
+    // when the material is already used: a slot the game recolours alone.
+    ItemMesh& slot(const std::string& material, bool flat = false);
 
     // A box from its centre and half extents, turned by `turn` (Euler
     // degrees about its centre, as the engine turns objects).
@@ -44,15 +47,17 @@ public:
     std::vector<glm::vec3> corners() const;
     glm::vec3 min() const;
     glm::vec3 max() const;
+    // The material of each submesh, in order (a material may repeat for slots).
     const std::vector<std::string>& materials() const { return materials_; }
 
-    // The mesh file: positions and one submesh per material.
+    // The mesh file: positions and one submesh per material, or per slot.
     nlohmann::ordered_json toJson() const;
 
 private:
     struct Part {
         std::string material;
         bool flat = false;
+        int submesh = 0;
         std::vector<glm::vec3> positions;
         std::vector<std::uint32_t> triangles;
     };

@@ -318,12 +318,39 @@ ItemShapes::Model llama() {
     return m;  // hangs from its base, not rested
 }
 
+// A compact photo camera standing on its base: the body across x, the lens
+// towards +z, the viewfinder and the shutter button on top.
+ItemShapes::Model camara_fotografica() {
+    ItemShapes::Model m{"camara_fotografica", "the photo camera", {}, {}};
+    m.mesh.use("plastico_negro", true)
+        .box({0, 0.035f, 0}, {0.055f, 0.035f, 0.02f})
+        .box({-0.03f, 0.076f, -0.004f}, {0.014f, 0.008f, 0.012f});
+    m.mesh.use("metal")
+        .bar({0.01f, 0.035f, 0.018f}, {0.01f, 0.035f, 0.045f}, 0.022f, 12, 0.019f)
+        .bar({0.035f, 0.068f, 0}, {0.035f, 0.076f, 0}, 0.006f, 8);
+    return rest(std::move(m));
+}
+
 ItemShapes::Model fogonazo() {
     ItemShapes::Model m{"fogonazo", "the shotgun's muzzle flash", {}, {}};
     m.mesh.use("fogonazo")
         .loft({{{0, 0, 0}, 0.02f, 0.02f}, {{0, 0, 0.03f}, 0.045f, 0.045f}, {{0, 0, 0.11f}, 0, 0}}, 6, {1, 0, 0},
               {0, 1, 0});
     return m;
+}
+
+// The electric lock's box: a steel case with its two lights side by side
+// near the top of its front (+z), each light a slot of its own so that the
+// game turns them green one at a time: case, light 1, light 2.
+ItemShapes::Model traba_electrica() {
+    ItemShapes::Model m{"traba_electrica", "the electric lock's box and its two lights (slots 0, 1, 2)", {}, {}};
+    // The case and the plate the lights sit in.
+    m.mesh.use("caja_de_fusibles", true)
+        .box({0, 0.1f, 0}, {0.07f, 0.1f, 0.03f})
+        .box({0, 0.165f, 0.031f}, {0.055f, 0.022f, 0.0025f});
+    m.mesh.slot("rojo").bar({-0.028f, 0.165f, 0.028f}, {-0.028f, 0.165f, 0.042f}, 0.011f, 10, 0.009f);
+    m.mesh.slot("rojo").bar({0.028f, 0.165f, 0.028f}, {0.028f, 0.165f, 0.042f}, 0.011f, 10, 0.009f);
+    return rest(std::move(m));
 }
 
 }  // namespace
@@ -348,9 +375,11 @@ const std::vector<ItemShapes::Model>& ItemShapes::all() {
         v.push_back(botella_2());
         v.push_back(botella_3());
         v.push_back(vestimenta());
+        v.push_back(camara_fotografica());
         v.push_back(mano());
         v.push_back(llama());
         v.push_back(fogonazo());
+        v.push_back(traba_electrica());
         return v;
     }();
     return models;

@@ -55,6 +55,10 @@ const MaterialInfo materials[] = {
     {"manga", {0.22f, 0.22f, 0.25f, 1}, 0.05f, {0, 0, 0}, false},
     {"llama", {0.55f, 0.75f, 1.0f, 1}, 0, {0, 0, 0}, true},
     {"fogonazo", {1.0f, 0.85f, 0.45f, 1}, 0, {0, 0, 0}, true},
+    // The electric lock's case and its two lights, off (red) and on (green).
+    {"caja_de_fusibles", {0.3f, 0.32f, 0.3f, 1}, 0.45f, {0, 0, 0}, false},
+    {"rojo", {0.7f, 0.04f, 0.03f, 1}, 0.8f, {0.45f, 0.01f, 0.01f}, false},
+    {"verde", {0.08f, 0.75f, 0.15f, 1}, 0.8f, {0.03f, 0.45f, 0.08f}, false},
 };
 
 Json colour(const float* c, int n) {

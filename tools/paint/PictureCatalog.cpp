@@ -55,6 +55,7 @@ std::vector<PictureCatalog::Entry> makeEntries() {
         picture("boton_arrojar", 128, buttons::throwing, "throw button"),
         picture("boton_agacharse", 128, buttons::crouch, "crouch button"),
         picture("boton_disparar", 128, buttons::shoot, "shoot button"),
+        picture("boton_fotografia", 128, buttons::photo, "photo button, shown while the photo camera is carried"),
         picture("boton_configuracion", 128, buttons::settings, "settings button"),
         picture("boton_resumir", 128, buttons::resume, "resume button"),
         picture("boton_menu", 128, buttons::menu, "back-to-menu button"),

@@ -6,15 +6,19 @@
 #include "platform/core/ComponentClass.h"
 #include "tools/common/AtomicFile.h"
 #include "tools/common/OutputFolder.h"
+#include "tools/rig/CrawlMotion.h"
 #include "tools/rig/EnemyMotion.h"
 #include "tools/rig/EyelidMotion.h"
 #include "tools/rig/EndingMotion.h"
 #include "tools/rig/FinalDoorMotion.h"
+#include "tools/rig/FloorCollapseMotion.h"
 #include "tools/rig/HingedLidMotion.h"
+#include "tools/rig/LeverMotion.h"
 #include "tools/rig/IntroLoaderMotion.h"
 #include "tools/rig/LoaderMotion.h"
 #include "tools/rig/PlayerMotion.h"
 #include "tools/rig/RedPadlockMotion.h"
+#include "tools/rig/ViseMotion.h"
 #include "tools/rig/Rounding.h"
 #include "tools/rig/Skeleton.h"
 
@@ -334,6 +338,23 @@ bool RigCatalog::writeAll(const std::filesystem::path& folder, const Options& op
         manifest[piece.name] = std::move(hinged);
     }
 
+    // The fuse box's switch and the power cutter's handle.
+    for (const auto& piece : LeverMotion::pieces()) {
+        Json lever;
+        const std::string controller = piece.name + ".controller.json";
+        write(controller, LeverMotion::controllerJson(piece, assetFolder), true);
+        lever["controller"] = {{"file", controller}};
+        lever["animates"] = Json::array({LeverMotion::lever});
+        Json leverClips = Json::array();
+        for (const auto& c : LeverMotion::clips(piece)) {
+            const std::string file = c.file + ".clip.json";
+            write(file, LeverMotion::clipJson(piece, c), false);
+            leverClips.push_back({{"state", c.state}, {"file", file}, {"seconds", c.length}, {"use", c.use}});
+        }
+        lever["clips"] = std::move(leverClips);
+        manifest[piece.name] = std::move(lever);
+    }
+
     // The player's camera in the ending and the exit.
     Json ending;
     write("camara_final.controller.json", EndingMotion::controllerJson(assetFolder), true);
@@ -361,6 +382,48 @@ bool RigCatalog::writeAll(const std::filesystem::path& folder, const Options& op
     }
     padlock["clips"] = std::move(padlockClips);
     manifest["candado_rojo"] = std::move(padlock);
+
+    // The vise's moving jaw.
+    Json vise;
+    write("morza.controller.json", ViseMotion::controllerJson(assetFolder), true);
+    vise["controller"] = {{"file", "morza.controller.json"}};
+    vise["animates"] = Json::array({ViseMotion::jaw, ViseMotion::handle});
+    Json viseClips = Json::array();
+    for (const auto& c : ViseMotion::clips()) {
+        const std::string file = c.file + ".clip.json";
+        write(file, ViseMotion::clipJson(c), false);
+        viseClips.push_back({{"state", c.state}, {"file", file}, {"seconds", c.length}, {"use", c.use}});
+    }
+    vise["clips"] = std::move(viseClips);
+    manifest["morza"] = std::move(vise);
+    // The boards of the floor that gives way.
+    Json collapse;
+    write("suelo_derrumbe.controller.json", FloorCollapseMotion::controllerJson(assetFolder), true);
+    collapse["controller"] = {{"file", "suelo_derrumbe.controller.json"}};
+    Json pieces = Json::array();
+    for (int i = 0; i < FloorCollapseMotion::pieceCount; ++i) pieces.push_back(FloorCollapseMotion::pieceName(i));
+    collapse["animates"] = std::move(pieces);
+    Json collapseClips = Json::array();
+    for (const auto& c : FloorCollapseMotion::clips()) {
+        const std::string file = c.file + ".clip.json";
+        write(file, FloorCollapseMotion::clipJson(c), false);
+        collapseClips.push_back({{"state", c.state}, {"file", file}, {"seconds", c.length}, {"use", c.use}});
+    }
+    collapse["clips"] = std::move(collapseClips);
+    manifest["suelo_derrumbe"] = std::move(collapse);
+    // The view crawling through a hole.
+    Json crawl;
+    write("pasar.controller.json", CrawlMotion::controllerJson(assetFolder), true);
+    crawl["controller"] = {{"file", "pasar.controller.json"}};
+    crawl["animates"] = Json::array({""});
+    Json crawlClips = Json::array();
+    for (const auto& c : CrawlMotion::clips()) {
+        const std::string file = c.file + ".clip.json";
+        write(file, CrawlMotion::clipJson(c), false);
+        crawlClips.push_back({{"state", c.state}, {"file", file}, {"seconds", c.length}, {"use", c.use}});
+    }
+    crawl["clips"] = std::move(crawlClips);
+    manifest["pasar"] = std::move(crawl);
 
     if (!write("manifest.json", manifest, true)) return false;
     out.removeStale();

@@ -52,7 +52,9 @@ void Objeto::onCreate() {
     psicopata = engine().findObjectOfType<Psicopata>();
     cuerpo_rigido = getComponent<platform::RigidBody>();
     camara_asociada = Camara::buscar(engine());
-    if (!cuerpo_rigido) platform::Log::warning(describe() + ": no rigid body on its object; it cannot fall");
+    // An in-hand model's item never falls.
+    if (!cuerpo_rigido && !getComponentInParent<ObjetosEnMano>())
+        platform::Log::warning(describe() + ": no rigid body on its object; it cannot fall");
     asignar_accion(Accion::Agarrar, true);
 }
 

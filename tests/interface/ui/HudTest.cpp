@@ -71,7 +71,7 @@ std::string hijos() {
            boton("Agacharse", -500, 200, R"({"type": "UI_Agacharse", "iconos": [
                "generated/pictures/agacharse_agachado.png", "generated/pictures/agacharse_de_pie.png"]})") +
            "," + boton("DisparoArma", 300, 200, R"({"type": "UI_Disparar"})") + "," +
-           boton("Arrojar", 300, 50, R"({"type": "BotonArrojar"})") + "," +
+           boton("Arrojar", 300, 50, R"({"type": "BotonArrojar"}, {"type": "Soltar"})") + "," +
            boton("DejarCaer", 500, 50, R"({"type": "DejarCaer"})") + "," +
            boton("Soltar", 500, -100, R"({"type": "Soltar"})") + "," +
            boton("Disparo", 300, -100, R"({"type": "Disparar"})") + "," +
@@ -260,17 +260,32 @@ TEST_F(Hud, TheShootControlShowsAndFiresOnlyWithALoadedWeaponHeld) {
     EXPECT_EQ(journal().size(), 1u) << "a hidden control takes no press";
 }
 
-TEST_F(Hud, TheThrowButtonShowsOnlyWhileABoneIsDraggedAndDoesNothing) {
+// The throw button, as the HUD has it: shown while a bone is dragged, and
+// then it lets the bone go, with no push; hidden otherwise, so it neither
+// throws a carried item nor takes the press.
+TEST_F(Hud, TheThrowButtonShowsWhileABoneIsDraggedAndLetsItGo) {
     cargar();
     step();
     EXPECT_FALSE(imagen_activa("Arrojar"));
-    cartera().hueso_en_mano = component<encerrado::Hueso>("Brazo");
+    presionar("Arrojar");
+    EXPECT_THAT(journal(), IsEmpty()) << "empty hands";
+
+    presionar("Mano");  // takes the key in view
+    ASSERT_TRUE(cartera().contiene_objeto());
+    EXPECT_FALSE(imagen_activa("Arrojar"));
+    presionar("Arrojar");
+    EXPECT_TRUE(cartera().contiene_objeto()) << "an item is not the throw button's";
+    EXPECT_THAT(journal(), ElementsAre("llave.tomar"));
+    presionar("DejarCaer");
+    journal().clear();
+
+    auto* brazo = component<encerrado::Hueso>("Brazo");
+    brazo->agarrar_hueso();
     step();
     EXPECT_TRUE(imagen_activa("Arrojar"));
     presionar("Arrojar");
-    EXPECT_TRUE(cartera().contiene_hueso());
-    EXPECT_THAT(journal(), IsEmpty());
-    cartera().hueso_en_mano = nullptr;
+    EXPECT_FALSE(cartera().contiene_algo()) << "let go";
+    EXPECT_THAT(journal(), IsEmpty()) << "nothing thrown or pushed";
     step();
     EXPECT_FALSE(imagen_activa("Arrojar"));
 }

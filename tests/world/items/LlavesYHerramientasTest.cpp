@@ -24,6 +24,8 @@ namespace {
 
 class Herramientas : public world_tests::MundoDePrueba {
 protected:
+    static constexpr vec3 lugar_caja{-6, 1.1f, -6};
+
     // The camera at head height looking along +Z with the house's hands
     // (their generated models and states), the inventory, an enemy far
     // away, a floor, and `extra`.
@@ -40,7 +42,9 @@ protected:
         step();
         olvidarSonidos();
     }
+    // An item from its template; the red key gated by a safe standing aside.
     static std::string plantilla(const std::string& archivo, const std::string& nombre, const vec3& donde) {
+        if (archivo == "llave_roja") return llaveRoja(nombre, donde) + ", " + cajaFuerte(lugar_caja);
         return R"({"template": "templates/objetos/)" + archivo + R"(.json", "name": ")" + nombre +
                R"(", "position": )" + world_tests::json(donde) + "}";
     }
@@ -86,6 +90,7 @@ TEST_F(Herramientas, EachItemShowsItsModelAndPlaysItsStateWhenTaken) {
         SCOPED_TRACE(c.que);
         const vec3 donde{0, 0.05f, 1};
         cargar(plantilla(c.plantilla, "Item", donde));
+        if (c.modelo == &ObjetosEnMano::llaveRoja) abrirCajaFuerte();
         Objeto* objeto = item("Item");
         ASSERT_NE(objeto, nullptr);
         EXPECT_EQ(objeto->accion, encerrado::Elemento::Accion::Agarrar);
@@ -122,6 +127,7 @@ TEST_F(Herramientas, TheRedKeyIsPutDownAndThrownLikeTheBlueOne) {
         vec3 salida[2], velocidad[2];
         for (int i = 0; i < 2; ++i) {
             cargar(plantilla(i ? "llave_roja" : "llave_azul", "Llave", {0, 0.05f, 1}));
+            if (i) abrirCajaFuerte();
             item("Llave")->accion_general();
             item("Llave")->accion_secundaria(lanzar);
             EXPECT_EQ(cartera().objeto_en_mano, nullptr);
@@ -135,6 +141,46 @@ TEST_F(Herramientas, TheRedKeyIsPutDownAndThrownLikeTheBlueOne) {
         EXPECT_EQ(salida[0], salida[1]);
         EXPECT_EQ(velocidad[0], velocidad[1]);
     }
+}
+
+// Shut, the safe keeps its key out of the view and out of the hands; open, the
+// key is offered and taken. A key with no safe is never taken.
+TEST_F(Herramientas, TheRedKeyIsOnlyTakenOnceItsSafeIsOpen) {
+    cargar(plantilla("llave_azul", "Llave azul", {0.5f, 0.05f, 1}) + ", " + plantilla("llave_roja", "Llave", {0, 0.05f, 1}) +
+           R"(, {"template": "templates/objetos/llave_roja.json", "name": "Sin caja", "position": [-0.5, 0.05, 1]})");
+    EXPECT_TRUE(log().contains("no safe set")) << "the key without a safe is reported";
+    item("Llave azul")->accion_general();
+    olvidarSonidos();
+    for (const char* nombre : {"Llave", "Sin caja"}) {
+        SCOPED_TRACE(nombre);
+        step();
+        EXPECT_EQ(item(nombre)->accion, encerrado::Elemento::Accion::SinAccion);
+        EXPECT_EQ(find(nombre)->layer(), capa("RealTimeLight")) << "off the view ray's layers";
+        item(nombre)->accion_general();
+        EXPECT_EQ(cartera().objeto_en_mano, item("Llave azul")) << "what is carried stays carried";
+        EXPECT_TRUE(find(nombre)->activeSelf());
+        EXPECT_TRUE(sonidos().empty());
+        EXPECT_TRUE(ObjetosEnMano::llaveAzul->activeSelf());
+        EXPECT_FALSE(ObjetosEnMano::llaveRoja->activeSelf());
+    }
+
+    abrirCajaFuerte();
+    EXPECT_EQ(item("Llave")->accion, encerrado::Elemento::Accion::Agarrar);
+    EXPECT_EQ(find("Llave")->layer(), capa("Elemento"));
+    EXPECT_EQ(item("Sin caja")->accion, encerrado::Elemento::Accion::SinAccion) << "no safe, no take";
+    item("Llave")->accion_general();
+    EXPECT_EQ(cartera().objeto_en_mano, item("Llave"));
+    EXPECT_FALSE(find("Llave")->activeSelf());
+    EXPECT_EQ(sonidos("pruebas/agarrar_objeto.wav").size(), 1u);
+    EXPECT_TRUE(ObjetosEnMano::llaveRoja->activeSelf());
+    EXPECT_EQ(estado(ObjetosEnMano::llaveRoja), "E_Llave");
+
+    // Put down again, it can be taken again: the safe stays open.
+    item("Llave")->accion_secundaria(false);
+    stepSeconds(2);
+    EXPECT_EQ(item("Llave")->accion, encerrado::Elemento::Accion::Agarrar);
+    item("Llave")->accion_general();
+    EXPECT_EQ(cartera().objeto_en_mano, item("Llave"));
 }
 
 TEST_F(Herramientas, ThePaperLandsInSilenceButSplashesInWater) {

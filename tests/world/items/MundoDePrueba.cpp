@@ -2,6 +2,8 @@
 
 #include <memory>
 
+#include <gtest/gtest.h>
+
 #include "app/GameSetup.h"
 #include "platform/animation/AnimationClip.h"
 #include "platform/animation/AnimatorController.h"
@@ -9,6 +11,9 @@
 #include "platform/audio/AudioClip.h"
 #include "platform/audio/AudioSystem.h"
 #include "platform/audio/RecordingBackend.h"
+#include "world/items/Objeto.h"
+#include "world/puzzles/CajaFuerte.h"
+#include "world/puzzles/Espejo.h"
 
 namespace world_tests {
 
@@ -79,6 +84,53 @@ std::uint32_t MundoDePrueba::capas(std::initializer_list<const char*> nombres) {
     std::uint32_t mask = 0;
     for (const char* n : nombres) mask |= 1u << capa(n);
     return mask;
+}
+
+std::string MundoDePrueba::cajaFuerte(const platform::vec3& donde) {
+    return R"({"template": "templates/muebles/caja_fuerte.json", "position": )" + json(donde) + R"(,
+        "overrides": {"Cerradura": {"components": [{"type": "CajaFuerte", "espejo": "/Espejo de la caja"}]}}},
+      {"template": "templates/muebles/espejo.json", "name": "Espejo de la caja", "position": )" +
+           json(donde + platform::vec3(0, -0.15f, 0.36f)) + R"(},
+      {"template": "templates/objetos/martillo.json", "name": "Martillo del espejo", "position": )" +
+           json(donde + platform::vec3(1, 0.05f - donde.y, 1)) + R"(},
+      {"template": "templates/objetos/codigo.json", "name": "Papel de la caja", "position": )" +
+           json(donde + platform::vec3(-1, 0.05f - donde.y, 1)) + "}";
+}
+
+std::string MundoDePrueba::llaveRoja(const std::string& nombre, const platform::vec3& donde) {
+    return R"({"template": "templates/objetos/llave_roja.json", "name": ")" + nombre + R"(", "position": )" +
+           json(donde) + R"(, "components": [{"type": "LlaveRoja", "caja_fuerte": "/Caja fuerte/Cerradura"}]})";
+}
+
+void MundoDePrueba::abrirCajaFuerte() {
+    using A = encerrado::Elemento::Accion;
+    platform::SceneObject* camara = find("Camara");
+    auto* caja = component<encerrado::CajaFuerte>("Cerradura");
+    auto* espejo = component<encerrado::Espejo>("Espejo de la caja");
+    auto* martillo = component<encerrado::Objeto>("Martillo del espejo");
+    auto* papel = component<encerrado::Objeto>("Papel de la caja");
+    ASSERT_TRUE(camara && caja && espejo && martillo && papel);
+    const platform::vec3 antes = camara->transform().position();
+    const platform::quat giro = camara->transform().rotation();
+    // In front of the safe, so that what is put down falls there.
+    camara->transform().setPosition(caja->transform().position() + platform::vec3(0, 0.35f, 0.7f));
+    step();
+    martillo->accion_general();
+    step();
+    ASSERT_EQ(espejo->accion, A::Romper);
+    espejo->accion_general();
+    papel->accion_general();
+    step();
+    ASSERT_EQ(caja->accion, A::Agarrar);
+    caja->accion_general();
+    ASSERT_TRUE(caja->abierta);
+    papel->accion_secundaria(false);
+    // Let the hammer, the paper and the shards land.
+    stepSeconds(2);
+    camara->transform().setPosition(antes);
+    camara->transform().setRotation(giro);
+    step();
+    olvidarSonidos();
 }
 
 std::string json(const platform::vec3& v) {

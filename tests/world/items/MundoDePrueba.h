@@ -31,6 +31,18 @@ protected:
     // A mask of named layers of the project.
     std::uint32_t capas(std::initializer_list<const char*> nombres);
     int capa(const char* nombre);
+
+    // The house's safe at `donde` facing +z (named "Caja fuerte") with its
+    // mirror in front, and the hammer ("Martillo del espejo") and the paper
+    // ("Papel de la caja") that open it lying beside it: objects for a scene.
+    static std::string cajaFuerte(const platform::vec3& donde);
+    // A red key from its template, lying at `donde` and gated by that safe.
+    static std::string llaveRoja(const std::string& nombre, const platform::vec3& donde);
+    // Opens that safe the player's way: the camera "Camara" goes up to it,
+    // takes the hammer, breaks the mirror, takes the paper, opens the safe and
+    // puts the paper down; then it goes back where it was with empty hands.
+    // What sounded meanwhile is forgotten.
+    void abrirCajaFuerte();
 };
 
 // "[x, y, z]"

@@ -21,7 +21,7 @@ protected:
           {"name": "Cartera", "components": [{"type": "Cartera"}]},
           {"template": "templates/muebles/baul.json", "position": [0, 0, 0]},
           {"template": "templates/objetos/llave_oxidada.json", "name": "Llave oxidada", "position": [3, 0, 0]},
-          {"template": "templates/objetos/llave_roja.json", "name": "Llave roja", "position": [4, 0, 0]},
+          {"template": "templates/objetos/llave_azul.json", "name": "Llave azul", "position": [4, 0, 0]},
           {"template": "templates/objetos/martillo.json", "name": "Martillo", "position": [5, 0, 0]}
         ]})");
         step();
@@ -39,7 +39,7 @@ protected:
 TEST_F(Baules, OnlyTheCorrodedKeyOpensIt) {
     EXPECT_EQ(baul().accion, A::SinAccion);
     EXPECT_FALSE(baul().abierto);
-    for (const char* otro : {"Llave roja", "Martillo"}) {
+    for (const char* otro : {"Llave azul", "Martillo"}) {
         llevar(otro);
         EXPECT_EQ(baul().accion, A::SinAccion) << otro;
     }

@@ -37,7 +37,8 @@ protected:
           {"template": "templates/muebles/caja_fuerte.json", "position": [0, 1.1, 0],
            "overrides": {
              "Cerradura": {"components": [{"type": "CajaFuerte", "espejo": "/Espejo"}]},
-             "Interior": {"children": [{"template": "templates/objetos/llave_roja.json", "name": "Llave roja"}]}}},
+             "Interior": {"children": [{"template": "templates/objetos/llave_roja.json", "name": "Llave roja",
+               "components": [{"type": "LlaveRoja", "caja_fuerte": "/Caja fuerte/Cerradura"}]}]}}},
           {"template": "templates/muebles/espejo.json", "position": [0, 0.95, 0.36]},
           {"template": "templates/objetos/codigo.json", "name": "Papel", "position": [3, 0, 0]},
           {"template": "templates/objetos/martillo.json", "name": "Martillo", "position": [4, 0, 0]},
@@ -148,6 +149,7 @@ TEST_F(CajasFuertes, TheSafeOffersToOpenOnlyWithThePaperOnceTheMirrorIsBroken) {
 }
 
 TEST_F(CajasFuertes, OpeningTheSafeOnceLeavesTheRedKeyInView) {
+    EXPECT_EQ(component<encerrado::Objeto>("Llave roja")->accion, A::SinAccion) << "shut in";
     llevar("Martillo");
     espejo().accion_general();
     llevar("Papel");
@@ -168,6 +170,7 @@ TEST_F(CajasFuertes, OpeningTheSafeOnceLeavesTheRedKeyInView) {
     platform::SceneObject* llave = find("Llave roja");
     const vec3 centro = llave->transform().transformPoint(llave->getComponent<platform::BoxCollider>()->center());
     EXPECT_EQ(visto(centro), llave) << "the door has swung out of the way";
+    EXPECT_EQ(component<encerrado::Objeto>("Llave roja")->accion, A::Agarrar);
     EXPECT_THAT(engine().subsystem<platform::AnimationSystem>()->check(engine().activeScene()), testing::IsEmpty());
 
     olvidarSonidos();

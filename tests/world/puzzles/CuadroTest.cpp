@@ -22,7 +22,7 @@ protected:
         loadScene(R"({"objects": [)" + banco({"romper_pintura"}) + R"(,
           {"name": "Cartera", "components": [{"type": "Cartera"}]},
           {"template": "templates/muebles/cuadro.json", "position": [0, 1, 0]},
-          {"template": "templates/objetos/llave_roja.json", "name": "Detras", "position": [0, 1.2, -0.05], "rotation": [90, 0, 0]},
+          {"template": "templates/objetos/llave_azul.json", "name": "Detras", "position": [0, 1.2, -0.05], "rotation": [90, 0, 0]},
           {"template": "templates/objetos/martillo.json", "name": "Martillo", "position": [4, 0, 0]}
         ]})");
         step();

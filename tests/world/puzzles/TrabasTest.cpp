@@ -39,6 +39,8 @@ const vec3 lugar_candado_azul{0, 1.5f, 0};
 const vec3 lugar_candado_rojo{1, 1.5f, 0};
 const vec3 lugar_tabla{3, 1.5f, 0};
 const vec3 lugar_soga{5, 2, 0};
+// The safe that holds the red key, behind the eyes.
+const vec3 lugar_caja{-8, 1.1f, 8};
 // The heads of the board's two nails.
 vec3 clavo_izquierdo() { return lugar_tabla + vec3(-0.55f, -0.04f, 0); }
 vec3 clavo_derecho() { return lugar_tabla + vec3(0.55f, -0.12f, 0); }
@@ -53,7 +55,8 @@ protected:
 
     // The door, the four locks facing +z, the eyes with their view and the
     // hands looking at -z, the action button, and a blue key, a red key and
-    // the pincers lying on the floor behind. `tabla` replaces the board.
+    // the pincers lying on the floor behind, the red key's safe shut with what
+    // opens it beside. `tabla` replaces the board.
     void cargar(const std::string& tabla = {}) {
         std::string banco_ = banco();
         std::string extra;
@@ -76,8 +79,9 @@ protected:
                   ", " + (tabla.empty() ? en("trabas/madera", lugar_tabla) : tabla) + ", " +
                   en("trabas/soga", lugar_soga) + R"(,
           {"template": "templates/objetos/llave_azul.json", "position": [-4, 0.05, 4]},
-          {"template": "templates/objetos/llave_roja.json", "position": [-3, 0.05, 4]},
-          {"template": "templates/objetos/tenaza.json", "position": [-2, 0.05, 4]}
+          )" + llaveRoja("Llave roja", {-3, 0.05f, 4}) + R"(,
+          {"template": "templates/objetos/tenaza.json", "position": [-2, 0.05, 4]},
+          )" + cajaFuerte(lugar_caja) + R"(
         ]})");
         step();
         olvidarSonidos();
@@ -120,7 +124,7 @@ struct Caso {
 
 TEST_F(Trabas, EachLockIsUndoneWithItsToolAndCountsOnce) {
     const Caso casos[] = {
-        {"blue padlock", "Llave azul", "Llave roja", {lugar_candado_azul},
+        {"blue padlock", "Llave azul", "Tenaza", {lugar_candado_azul},
          {"Candado azul"}, "desbloquear_candado", 0.35f},
         {"red padlock", "Llave roja", "Llave azul", {lugar_candado_rojo},
          {"Candado rojo"}, "desbloquear_candado", 0.35f},
@@ -131,6 +135,7 @@ TEST_F(Trabas, EachLockIsUndoneWithItsToolAndCountsOnce) {
     for (const Caso& c : casos) {
         SCOPED_TRACE(c.traba);
         cargar();
+        abrirCajaFuerte();
         const std::vector<vec3>& puntos = c.puntos;
 
         for (const vec3& p : puntos) EXPECT_EQ(icono(p), -1) << "empty hands";
@@ -191,6 +196,7 @@ TEST_F(Trabas, TheRedPadlockOpensInPlaceAndStays) {
     platform::Transform& arco = *find("Candado rojo")->transform().find("Arco");
     const vec3 cerrado = arco.localPosition();
     const vec3 donde = find("Candado rojo")->transform().position();
+    abrirCajaFuerte();
     llevar("Llave roja");
     pulsar(lugar_candado_rojo);
     auto* traba = component<encerrado::TrabaLlaveRoja>("Candado rojo");

@@ -61,6 +61,16 @@ void shoot(Canvas& c) {
     c.erase(Shape::segment(at(u, 57, 36), at(u, 57, 72), 1.3f * u));
 }
 
+void photo(Canvas& c) {
+    float u = base(c);
+    // A camera body with its viewfinder hump, the lens ring and a shutter button.
+    c.fill(Shape::box(at(u, 64, 70), at(u, 30, 20), 5 * u), kWhite);
+    c.fill(Shape::box(at(u, 64, 46), at(u, 11, 6), 2 * u), kWhite);
+    c.fill(Shape::box(at(u, 84, 47), at(u, 5, 3), 1.5f * u), kWhite);
+    c.erase(Shape::circle(at(u, 64, 70), 13 * u));
+    c.fill(Shape::circle(at(u, 64, 70), 8 * u), kWhite);
+}
+
 void settings(Canvas& c) {
     float u = base(c);
     glm::vec2 centre = at(u, 64, 64);

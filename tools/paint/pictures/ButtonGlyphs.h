@@ -11,6 +11,7 @@ void drop(Canvas& canvas);      // an arrow down onto the floor
 void throwing(Canvas& canvas);  // a ball and an arc arrow
 void crouch(Canvas& canvas);    // two chevrons down
 void shoot(Canvas& canvas);     // a cartridge
+void photo(Canvas& canvas);     // a camera
 void settings(Canvas& canvas);  // a gear
 void resume(Canvas& canvas);    // a play triangle
 void menu(Canvas& canvas);      // a house

@@ -4,7 +4,9 @@
 #include "platform/core/Engine.h"
 #include "platform/core/SceneObject.h"
 #include "tests/autoplay/Autoplayer.h"
+#include "enemy/Inestable.h"
 #include "world/puzzles/Baul.h"
+#include "world/puzzles/CajaDeFusibles.h"
 #include "world/puzzles/Morza.h"
 #include "world/puzzles/PuertaFinal.h"
 #include "world/puzzles/TrabaClavo.h"
@@ -111,6 +113,26 @@ bool EscapePlan::undoBluePadlock(const SceneObject& padlock) {
     return player_.use(padlock);
 }
 
+bool EscapePlan::undoElectricLock(const SceneObject& lock) {
+    const EstadoEscena& house = *EstadoEscena::estadoEscena;
+    const encerrado::CajaDeFusibles* fuses = engine_.findObjectOfType<encerrado::CajaDeFusibles>();
+    const SceneObject* pliers = shown(house.pinzas);
+    step("take the pliers");
+    if (!pliers || !player_.take(*pliers)) return false;
+    step("cut the fuse box");
+    if (!fuses) return false;
+    if (!player_.use(fuses->object())) {
+        // A tin hangs over the box and comes down as one steps up to it;
+        // the box can be cut once it lies on the floor.
+        const encerrado::Inestable* tin = fuses->inestable.get();
+        if (!tin || !player_.waitFor(5, [&] { return tin->caido; })) return false;
+        player_.waitStill(tin->object(), 3);
+        if (!player_.use(fuses->object())) return false;
+    }
+    step("cut the lock's wire");
+    return player_.use(lock);
+}
+
 bool EscapePlan::openFinalDoor() {
     step("open the final door");
     const encerrado::PuertaFinal* door = engine_.findObjectOfType<encerrado::PuertaFinal>();
@@ -156,7 +178,7 @@ EscapePlan::Outcome EscapePlan::run() {
         {&house->madera, &EscapePlan::undoBoard},
         {&house->candadoRojo, &EscapePlan::undoRedPadlock},
         {&house->candadoAzul, &EscapePlan::undoBluePadlock},
-        {&house->electricidad, nullptr},
+        {&house->electricidad, &EscapePlan::undoElectricLock},
         {&house->soga, nullptr},
         {&house->tubo, nullptr},
     };

@@ -41,6 +41,7 @@ private:
     bool undoBoard(const platform::SceneObject& board);
     bool undoRedPadlock(const platform::SceneObject& padlock);
     bool undoBluePadlock(const platform::SceneObject& padlock);
+    bool undoElectricLock(const platform::SceneObject& lock);
     bool openFinalDoor();
     platform::SceneObject* findShown(const std::string& name) const;
 };

@@ -57,10 +57,38 @@ bool Autoplayer::fail(const std::string& why) {
 }
 
 bool Autoplayer::frame() {
-    if (engine_.quitRequested() || engine_.suspended()) return false;
+    if (engine_.quitRequested() || engine_.suspended() || interrupted_) return false;
     engine_.input().setMoveAxis(stick_);
     engine_.runFrame(frameSeconds);
-    return !engine_.quitRequested() && !engine_.suspended();
+    // The screen goes dark when he is caught.
+    const auto* j = engine_.findObjectOfType<encerrado::Jugador>();
+    const bool caught = j && j->muerto;
+    if (caught && !caught_) {
+        ++catches_;
+        interrupted_ = true;
+        stick_ = vec2(0);
+        note("caught by the enemy (" + std::to_string(catches_) + ")");
+    }
+    caught_ = caught;
+    return !engine_.quitRequested() && !engine_.suspended() && !interrupted_;
+}
+
+bool Autoplayer::resume() {
+    interrupted_ = false;
+    // He wakes up in the room upstairs: the eyelids close over the screen,
+    // open again, and the stick shows once he can move.
+    auto shown = [&](const char* name) {
+        const platform::SceneObject* found = nullptr;
+        engine_.forEachObject([&](platform::SceneObject& o) {
+            if (!found && o.name() == name) found = &o;
+        });
+        return found && found->activeInHierarchy();
+    };
+    if (!waitFor(10, [&] { return shown("Parpado"); })) return fail("the eyes never closed after the catch");
+    if (!waitFor(20, [&] { return !shown("Parpado") && shown("Joystick"); }))
+        return fail("the eyes never opened after the catch");
+    note("awake again");
+    return !interrupted_;
 }
 
 void Autoplayer::wait(double seconds) {
@@ -233,6 +261,7 @@ bool Autoplayer::walkTo(const vec3& target, float reach, double seconds) {
     const double deadline = now() + seconds;
     int held = 0;
     while (now() < deadline) {
+        if (interrupted_) return fail("caught on the way");
         if (flatDistance(feet(), target) <= reach && std::abs(feet().y - target.y) < 1.0f) {
             stick_ = vec2(0);
             return true;
@@ -321,14 +350,14 @@ bool Autoplayer::use(const platform::SceneObject& target, const platform::SceneO
     std::uniform_real_distribution<float> jitter(-1.0f, 1.0f);
     int tried = 0;
     for (const vec3& p : points) {
-        if (now() >= deadline || tried >= 6) break;
+        if (now() >= deadline || tried >= 6 || interrupted_) break;
         ++tried;
         if (!walkTo(p, 0.25f, std::max(5.0, deadline - now()))) continue;
         vec3 aim = aimPoint(seen);
         vec3 size(0.05f);
         if (const auto* box = seen.getComponent<platform::BoxCollider>())
             size = box->size() * seen.transform().lossyScale() * 0.35f;
-        for (int k = 0; k < 10; ++k) {
+        for (int k = 0; k < 10 && !interrupted_; ++k) {
             lookAt(aim, 2.0);
             frame();
             if (inView() == &seen) {
@@ -348,6 +377,22 @@ bool Autoplayer::use(const platform::SceneObject& target, const platform::SceneO
     return fail("the view never showed " + seen.name() + " (tried " + std::to_string(tried) + " places)");
 }
 
+bool Autoplayer::fireAt(const platform::SceneObject& target, double seconds) {
+    note("going to fire at " + target.name());
+    const double deadline = now() + seconds;
+    for (const vec3& p : standingPoints(target)) {
+        if (now() >= deadline || interrupted_) break;
+        if (!walkTo(p, 0.25f, std::max(5.0, deadline - now()))) continue;
+        if (!lookAt(aimPoint(target), 3.0)) continue;
+        pressKey("space");
+        frame();
+        note("fired at " + target.name());
+        failure_.clear();
+        return true;
+    }
+    return fail("found no place to fire at " + target.name() + " from");
+}
+
 bool Autoplayer::waitStill(const platform::SceneObject& o, double seconds) {
     stick_ = vec2(0);
     vec3 last = o.transform().position();
@@ -361,6 +406,7 @@ bool Autoplayer::waitStill(const platform::SceneObject& o, double seconds) {
 }
 
 bool Autoplayer::take(const platform::SceneObject& item, double seconds) {
+    if (carried() == &item) return true;
     const double deadline = now() + seconds;
     // A drawer or small door shows whether it is open; open the closed ones around the item.
     std::vector<const platform::SceneObject*> holders;

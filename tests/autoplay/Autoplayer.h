@@ -56,6 +56,9 @@ public:
     // button. False when the ray never showed it.
     bool use(const platform::SceneObject& target, double seconds = 120);
     bool use(const platform::SceneObject& target, const platform::SceneObject& seen, double seconds = 120);
+    // Walks to where `target` can be seen, aims the view at it and fires the
+    // weapon in the hands.
+    bool fireAt(const platform::SceneObject& target, double seconds = 120);
     // Opens what holds `item` (a drawer, a small door), then takes it into the hand.
     bool take(const platform::SceneObject& item, double seconds = 120);
     // A tap on a shown widget of the interface, by its name or, with
@@ -77,6 +80,12 @@ public:
     // A point the view can aim at to see `o`: the centre of its collider.
     static platform::vec3 aimPoint(const platform::SceneObject& o);
 
+    // Catches by the enemy so far. A catch interrupts what the player was
+    // doing: frame() answers false until resume() once he has woken up again.
+    int catches() const { return catches_; }
+    bool interrupted() const { return interrupted_; }
+    bool resume();
+
     double now() const;
     const std::string& failure() const { return failure_; }
     // Every step it took, for a stuck run's report.
@@ -90,6 +99,8 @@ private:
     std::vector<std::string> journal_;
     platform::vec2 stick_{0};
     float degreesPerPixel_ = 0;  // learnt from the first turn
+    int catches_ = 0;
+    bool caught_ = false, interrupted_ = false;
 
     bool fail(const std::string& why);
     // Turns toward a yaw and pitch by one frame's mouse move; true when there.

@@ -5,10 +5,21 @@
 #include "platform/core/SceneObject.h"
 #include "tests/autoplay/Autoplayer.h"
 #include "enemy/Inestable.h"
+#include "world/items/Bambu.h"
+#include "world/items/Cartucho.h"
+#include "world/items/Dardo.h"
+#include "world/items/Escopeta.h"
+#include "world/items/Soplete.h"
+#include "world/player/Jugador.h"
 #include "world/puzzles/Baul.h"
 #include "world/puzzles/CajaDeFusibles.h"
+#include "world/puzzles/CajaFuerte.h"
+#include "world/puzzles/Cuadro.h"
+#include "world/puzzles/Espejo.h"
+#include "world/puzzles/Gancho.h"
 #include "world/puzzles/Morza.h"
 #include "world/puzzles/PuertaFinal.h"
+#include "world/puzzles/TrabaSoplete.h"
 #include "world/puzzles/TrabaClavo.h"
 
 using encerrado::EstadoEscena;
@@ -66,18 +77,19 @@ bool EscapePlan::undoBoard(const SceneObject& board) {
 
 bool EscapePlan::undoRedPadlock(const SceneObject& padlock) {
     const EstadoEscena& house = *EstadoEscena::estadoEscena;
-    const SceneObject* hammer = shown(house.martillos);
     const SceneObject* code = shown(house.codigos);
     const SceneObject* mirror = findShown("Espejo");
     const SceneObject* safe = findShown("Cerradura");
-    step("take the hammer");
-    if (!hammer || !player_.take(*hammer)) return false;
-    step("break the mirror");
-    if (!mirror || !player_.use(*mirror)) return false;
-    step("take the code");
-    if (!code || !player_.take(*code)) return false;
-    step("open the safe");
-    if (!safe || !player_.use(*safe)) return false;
+    const auto* espejo = mirror ? mirror->getComponent<encerrado::Espejo>() : nullptr;
+    if (!espejo || !breakWithHammer(*mirror, espejo->ya_esta_roto)) return false;
+    const auto* lock = safe ? safe->getComponent<encerrado::CajaFuerte>() : nullptr;
+    if (!lock) return false;
+    if (!lock->abierta) {
+        step("take the code");
+        if (!code || !player_.take(*code)) return false;
+        step("open the safe");
+        if (!player_.use(*safe) || !player_.waitFor(2, [&] { return lock->abierta; })) return false;
+    }
     step("take the red key");
     if (!house.llaveRoja || !player_.take(*house.llaveRoja)) return false;
     step("open the red padlock");
@@ -91,16 +103,20 @@ bool EscapePlan::undoBluePadlock(const SceneObject& padlock) {
     const encerrado::Baul* chest = engine_.findObjectOfType<encerrado::Baul>();
     if (house.llaveAzul && !house.llaveAzul->activeInHierarchy() && vise && chest) {
         const SceneObject* corroded = shown(house.llavesOxidadas);
-        step("take the corroded key");
-        if (!corroded || !player_.take(*corroded)) return false;
-        step("open the chest");
-        if (!player_.use(chest->object())) return false;
-        if (!player_.waitFor(3, [&] { return chest->abierto; })) return false;
-        step("take the wooden box");
-        if (!house.cajaDeMadera || !player_.take(*house.cajaDeMadera)) return false;
-        step("clamp the box in the vise");
-        if (!player_.use(vise->object())) return false;
-        if (!player_.waitFor(2, [&] { return vise->caja_colocada; })) return false;
+        if (!chest->abierto) {
+            step("take the corroded key");
+            if (!corroded || !player_.take(*corroded)) return false;
+            step("open the chest");
+            if (!player_.use(chest->object())) return false;
+            if (!player_.waitFor(3, [&] { return chest->abierto; })) return false;
+        }
+        if (!vise->caja_colocada) {
+            step("take the wooden box");
+            if (!house.cajaDeMadera || !player_.take(*house.cajaDeMadera)) return false;
+            step("clamp the box in the vise");
+            if (!player_.use(vise->object())) return false;
+            if (!player_.waitFor(2, [&] { return vise->caja_colocada; })) return false;
+        }
         step("crush the box");
         if (!player_.use(vise->object())) return false;
         // The key shows once the jaws have closed on the box.
@@ -121,7 +137,7 @@ bool EscapePlan::undoElectricLock(const SceneObject& lock) {
     if (!pliers || !player_.take(*pliers)) return false;
     step("cut the fuse box");
     if (!fuses) return false;
-    if (!player_.use(fuses->object())) {
+    if (!fuses->accionado && !player_.use(fuses->object())) {
         // A tin hangs over the box and comes down as one steps up to it;
         // the box can be cut once it lies on the floor.
         const encerrado::Inestable* tin = fuses->inestable.get();
@@ -131,6 +147,80 @@ bool EscapePlan::undoElectricLock(const SceneObject& lock) {
     }
     step("cut the lock's wire");
     return player_.use(lock);
+}
+
+// A loose one, not the model in the player's hands.
+template <class T>
+T* EscapePlan::inHouse() const {
+    T* found = nullptr;
+    engine_.forEachObject([&](SceneObject& o) {
+        if (found || !o.activeInHierarchy()) return;
+        T* t = o.getComponent<T>();
+        if (!t) return;
+        for (const SceneObject* p = &o; p; p = p->parent())
+            if (p->getComponent<encerrado::Jugador>()) return;
+        found = t;
+    });
+    return found;
+}
+
+bool EscapePlan::breakWithHammer(const SceneObject& cover, const bool& broken) {
+    if (broken) return true;
+    const EstadoEscena& house = *EstadoEscena::estadoEscena;
+    const SceneObject* hammer = shown(house.martillos);
+    step("take the hammer");
+    if (!hammer || (player_.carried() != hammer && !player_.take(*hammer))) return false;
+    step("break " + cover.name());
+    if (!player_.use(cover)) return false;
+    return player_.waitFor(2, [&] { return broken; });
+}
+
+bool EscapePlan::undoHook(const SceneObject& rope) {
+    const auto* painting = engine_.findObjectOfType<encerrado::Cuadro>();
+    if (!painting || !breakWithHammer(painting->object(), painting->ya_esta_roto)) return false;
+    auto* gun = inHouse<encerrado::Escopeta>();
+    step("take the shotgun");
+    if (!gun || !player_.take(gun->object())) return false;
+    auto* cartridge = inHouse<encerrado::Cartucho>();
+    if (!gun->cargada) {
+        step("load the shotgun");
+        if (!cartridge || !player_.use(cartridge->object())) return false;
+        if (!player_.waitFor(2, [&] { return gun->cargada; })) return false;
+    }
+    auto hooks = rope.getComponentsInChildren<encerrado::Gancho>();
+    if (hooks.empty()) return false;
+    const encerrado::Gancho* hook = hooks[0];
+    step("shoot the hook loose");
+    if (!player_.fireAt(hook->object())) return false;
+    return player_.waitFor(2, [&] { return hook->destruido; });
+}
+
+bool EscapePlan::undoPipe(const SceneObject& pipe) {
+    const auto* mirror = engine_.findObjectOfType<encerrado::Espejo>();
+    if (!mirror || !breakWithHammer(mirror->object(), mirror->ya_esta_roto)) return false;
+    auto* blowpipe = inHouse<encerrado::Bambu>();
+    step("take the blowpipe");
+    if (!blowpipe || !player_.take(blowpipe->object())) return false;
+    auto* torch = engine_.findObjectOfType<encerrado::Soplete>();
+    if (!torch) return false;
+    // A dart at the blowtorch on its high shelf, until it lies on the floor.
+    for (int shot = 0; shot < 3 && !torch->derribado; ++shot) {
+        auto* dart = inHouse<encerrado::Dardo>();
+        step("load a dart");
+        if (!dart || !player_.use(dart->object())) return false;
+        const SceneObject* loaded = &dart->object();
+        if (!player_.waitFor(2, [&] { return !loaded->activeInHierarchy(); })) return false;
+        step("shoot the blowtorch down");
+        if (!player_.fireAt(torch->object())) return false;
+        player_.waitFor(encerrado::Soplete::espera_liberado + 1.0, [&] { return torch->derribado; });
+    }
+    if (!torch->derribado) return false;
+    step("take the blowtorch");
+    if (!player_.take(torch->object())) return false;
+    step("cut the pipe");
+    const auto* lock = pipe.getComponent<encerrado::TrabaSoplete>();
+    if (!lock || !player_.use(pipe)) return false;
+    return player_.waitFor(encerrado::TrabaSoplete::tiempo_corte + 1.0, [&] { return lock->accionado; });
 }
 
 bool EscapePlan::openFinalDoor() {
@@ -179,25 +269,44 @@ EscapePlan::Outcome EscapePlan::run() {
         {&house->candadoRojo, &EscapePlan::undoRedPadlock},
         {&house->candadoAzul, &EscapePlan::undoBluePadlock},
         {&house->electricidad, &EscapePlan::undoElectricLock},
-        {&house->soga, nullptr},
-        {&house->tubo, nullptr},
+        {&house->soga, &EscapePlan::undoHook},
+        {&house->tubo, &EscapePlan::undoPipe},
     };
     bool ok = true;
+    // A catch interrupts a step: once awake in the room upstairs, the lock is
+    // taken up again from what is left of it.
+    auto again = [&] {
+        if (!player_.interrupted()) return false;
+        if (engine_.activeScene().name() != "EscenaJuego") return false;
+        return player_.resume();
+    };
     for (const Lock& l : locks) {
         if (!isShown(*l.object)) continue;
-        if (!l.undo) {
-            step("undo " + (*l.object)->name());
-            player_.note("no known way to undo it");
-            ok = false;
-            break;
+        bool done = false;
+        while (!done) {
+            done = (this->*l.undo)(**l.object);
+            if (!done && !again()) break;
         }
-        if (!(this->*l.undo)(**l.object)) {
+        if (!done) {
             ok = false;
             break;
         }
     }
     out.locks = door->trabas_desbloqueadas - before;
-    if (ok && openFinalDoor()) {
+    out.catches = player_.catches();
+    if (ok) {
+        while (!openFinalDoor())
+            if (!again()) {
+                ok = false;
+                break;
+            }
+    }
+    if (engine_.activeScene().name() != "EscenaJuego" && !(ok && door)) {
+        out.kind = Outcome::Kind::GameOver;
+        out.step = step_;
+        return out;
+    }
+    if (ok) {
         out.escapeTime = player_.now() - start;
         // The ending plays, then the exit brings the menu back.
         step("sit through the ending");

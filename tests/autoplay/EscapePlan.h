@@ -24,6 +24,7 @@ public:
         std::string why;
         double escapeTime = 0;  // game seconds from the house to the opened door
         int locks = 0;          // undone by the run
+        int catches = 0;
     };
 
     EscapePlan(platform::Engine& engine, Autoplayer& player);
@@ -42,6 +43,12 @@ private:
     bool undoRedPadlock(const platform::SceneObject& padlock);
     bool undoBluePadlock(const platform::SceneObject& padlock);
     bool undoElectricLock(const platform::SceneObject& lock);
+    bool undoHook(const platform::SceneObject& rope);
+    bool undoPipe(const platform::SceneObject& pipe);
+    // Breaks a painting or a mirror with the hammer, unless it is broken.
+    bool breakWithHammer(const platform::SceneObject& cover, const bool& broken);
+    template <class T>
+    T* inHouse() const;
     bool openFinalDoor();
     platform::SceneObject* findShown(const std::string& name) const;
 };

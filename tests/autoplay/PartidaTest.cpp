@@ -3,6 +3,8 @@
 // player who knows the house would.
 #include <gtest/gtest.h>
 
+#include <cstdint>
+#include <cstdio>
 #include <string>
 
 #include "app/GameSetup.h"
@@ -20,6 +22,7 @@
 using encerrado::EstadoEscena;
 using platform::SceneObject;
 using testing_support::Autoplayer;
+using testing_support::EscapePlan;
 
 namespace {
 
@@ -130,34 +133,69 @@ TEST_F(Partida, OnFacilItBreaksTheMirrorOpensTheSafeAndUndoesTheRedPadlock) {
 
 namespace {
 
-// From the loader to the opened door and back to the menu, on each
-// difficulty, with the enemy asleep: the house can be escaped.
-TEST_F(Partida, EscapesOnEveryDifficultyWithTheEnemyAsleep) {
-    struct Caso {
-        const char* nombre;
-        int dificultad;
-        bool adicionales;
-    };
-    const Caso casos[] = {{"Facil", 3, false}, {"Facil with extra locks", 3, true}};
-    for (const Caso& c : casos) {
-        for (std::uint32_t semilla : {1u, 2u}) {
+struct Caso {
+    const char* nombre;
+    int dificultad;  // in the menu's list: 0 Extrema to 3 Facil
+    bool adicionales;
+};
+
+const Caso facil{"Facil", 3, false}, facil_mas{"Facil with extra locks", 3, true}, normal{"Normal", 2, false},
+    normal_mas{"Normal with extra locks", 2, true}, dificil{"Dificil", 1, false},
+    dificil_mas{"Dificil with extra locks", 1, true}, extrema{"Extrema", 0, true};
+
+const std::uint32_t semillas[] = {1, 2, 3, 4, 5};
+
+class Partidas : public Partida {
+protected:
+    // One game from the menu to its end; the run's figures are printed.
+    EscapePlan::Outcome jugarUna(const Caso& c, std::uint32_t semilla, bool despierto) {
+        if (engine().activeScene().name() != "EscenaMenu") {
+            EXPECT_TRUE(engine().scenes().loadNow("EscenaMenu"));
+        }
+        engine().random().seed(semilla);
+        Autoplayer a(engine(), semilla);
+        EscapePlan::Outcome fin;
+        if (!jugar(a, c.dificultad, c.adicionales)) {
+            fin.step = "the menu";
+            fin.why = a.failure();
+            return fin;
+        }
+        if (!despierto) enemigoDormido();
+        fin = EscapePlan(engine(), a).run();
+        std::printf("%-26s %-6s seed %u: %-9s %6.0f s, %d locks, %d catches%s%s\n", c.nombre,
+                    despierto ? "awake" : "asleep", semilla, EscapePlan::name(fin.kind), fin.escapeTime, fin.locks,
+                    fin.catches, fin.step.empty() ? "" : ", at ", fin.step.c_str());
+        if (fin.kind == EscapePlan::Outcome::Kind::Stuck) ultimoDiario = diario(a);
+        return fin;
+    }
+
+    // Every seed escapes.
+    void escapan(const Caso& c, bool despierto) {
+        for (std::uint32_t semilla : semillas) {
             SCOPED_TRACE(std::string(c.nombre) + ", seed " + std::to_string(semilla));
-            if (engine().activeScene().name() != "EscenaMenu") {
-                ASSERT_TRUE(engine().scenes().loadNow("EscenaMenu"));
-            }
-            engine().random().seed(semilla);
-            Autoplayer a(engine(), semilla);
-            ASSERT_TRUE(jugar(a, c.dificultad, c.adicionales)) << a.failure();
-            enemigoDormido();
-            testing_support::EscapePlan plan(engine(), a);
-            const auto fin = plan.run();
-            std::printf("%s, seed %u: %s after %.0f s, %d locks%s%s\n", c.nombre, semilla,
-                        testing_support::EscapePlan::name(fin.kind), fin.escapeTime, fin.locks,
-                        fin.step.empty() ? "" : ", at ", fin.step.c_str());
-            EXPECT_EQ(fin.kind, testing_support::EscapePlan::Outcome::Kind::Escaped)
-                << "stuck at \"" << fin.step << "\": " << fin.why << "\n" << diario(a);
+            const auto fin = jugarUna(c, semilla, despierto);
+            EXPECT_EQ(fin.kind, EscapePlan::Outcome::Kind::Escaped)
+                << EscapePlan::name(fin.kind) << " at \"" << fin.step << "\": " << fin.why << "\n" << ultimoDiario;
         }
     }
+
+    std::string ultimoDiario;
+};
+
+// From the loader to the opened door and back to the menu, with the enemy
+// asleep: the house can be escaped on the easiest and the hardest settings.
+TEST_F(Partidas, EscapesOnFacilAndExtremaWithTheEnemyAsleep) {
+    for (const Caso* c : {&facil, &facil_mas, &extrema}) escapan(*c, false);
+}
+
+// The whole table, run by tests/autoplay/table: every difficulty asleep, and
+// the easier ones awake, must escape; the harder ones awake are reported.
+TEST_F(Partidas, DISABLED_TheWholeTable) {
+    for (const Caso* c : {&facil, &facil_mas, &normal, &normal_mas, &dificil, &dificil_mas, &extrema})
+        escapan(*c, false);
+    for (const Caso* c : {&facil, &normal}) escapan(*c, true);
+    for (const Caso* c : {&dificil, &extrema})
+        for (std::uint32_t semilla : semillas) jugarUna(*c, semilla, true);
 }
 
 }  // namespace

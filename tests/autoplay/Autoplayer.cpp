@@ -1,0 +1,428 @@
+#include "tests/autoplay/Autoplayer.h"
+
+#include <algorithm>
+#include <cmath>
+
+#include "platform/core/Engine.h"
+#include "platform/core/Input.h"
+#include "platform/core/SceneObject.h"
+#include "platform/navigation/NavigationMesh.h"
+#include "platform/physics/BoxCollider.h"
+#include "platform/physics/Collider.h"
+#include "platform/physics/FirstPersonLook.h"
+#include "platform/physics/PhysicsWorld.h"
+#include "platform/ui/InterfaceSystem.h"
+#include "world/player/Cartera.h"
+#include "world/player/Elemento.h"
+#include "world/player/Jugador.h"
+#include "world/player/Vista.h"
+#include "world/puzzles/Tirador.h"
+
+using platform::vec2;
+using platform::vec3;
+
+namespace testing_support {
+
+namespace {
+
+vec3 flat(vec3 v) { return vec3(v.x, 0, v.z); }
+float flatDistance(const vec3& a, const vec3& b) { return glm::length(flat(b - a)); }
+float wrap(float degrees) {
+    degrees = std::fmod(degrees + 180.0f, 360.0f);
+    if (degrees < 0) degrees += 360.0f;
+    return degrees - 180.0f;
+}
+
+// A hand on a mouse turns this fast at the most.
+constexpr float maxTurnPerFrame = 9.0f;
+// The half height of the player's capsule: his origin above his feet.
+constexpr float halfHeight = 0.9f;
+
+}  // namespace
+
+Autoplayer::Autoplayer(platform::Engine& engine, std::uint32_t seed) : engine_(engine), random_(seed) {}
+
+double Autoplayer::now() const { return engine_.time().now(); }
+
+void Autoplayer::note(const std::string& line) {
+    char stamp[32];
+    std::snprintf(stamp, sizeof stamp, "%8.2f s  ", now());
+    journal_.push_back(stamp + line);
+}
+
+bool Autoplayer::fail(const std::string& why) {
+    failure_ = why;
+    note("failed: " + why);
+    return false;
+}
+
+bool Autoplayer::frame() {
+    if (engine_.quitRequested() || engine_.suspended() || interrupted_) return false;
+    engine_.input().setMoveAxis(stick_);
+    engine_.runFrame(frameSeconds);
+    // The screen goes dark when he is caught.
+    const auto* j = engine_.findObjectOfType<encerrado::Jugador>();
+    const bool caught = j && j->muerto;
+    if (caught && !caught_) {
+        ++catches_;
+        interrupted_ = true;
+        stick_ = vec2(0);
+        note("caught by the enemy (" + std::to_string(catches_) + ")");
+    }
+    caught_ = caught;
+    return !engine_.quitRequested() && !engine_.suspended() && !interrupted_;
+}
+
+bool Autoplayer::resume() {
+    interrupted_ = false;
+    // He wakes up in the room upstairs: the eyelids close over the screen,
+    // open again, and the stick shows once he can move.
+    auto shown = [&](const char* name) {
+        const platform::SceneObject* found = nullptr;
+        engine_.forEachObject([&](platform::SceneObject& o) {
+            if (!found && o.name() == name) found = &o;
+        });
+        return found && found->activeInHierarchy();
+    };
+    if (!waitFor(10, [&] { return shown("Parpado"); })) return fail("the eyes never closed after the catch");
+    if (!waitFor(20, [&] { return !shown("Parpado") && shown("Joystick"); }))
+        return fail("the eyes never opened after the catch");
+    note("awake again");
+    return !interrupted_;
+}
+
+void Autoplayer::wait(double seconds) {
+    stick_ = vec2(0);
+    const double end = now() + seconds;
+    while (now() < end && frame()) {
+    }
+}
+
+void Autoplayer::pressKey(const std::string& key) {
+    engine_.input().queueKeyDown(key);
+    engine_.input().queueKeyUp(key);
+}
+
+void Autoplayer::setCrouched(bool crouched) {
+    // The crouch key toggles; the player knows whether he is down by his eye height.
+    const platform::SceneObject* jugador = [&]() -> const platform::SceneObject* {
+        auto* j = engine_.findObjectOfType<encerrado::Jugador>();
+        return j ? &j->object() : nullptr;
+    }();
+    if (!jugador) return;
+    const bool down = eyes().y - feet().y < 1.2f;
+    if (down != crouched) {
+        pressKey("c");
+        wait(0.5);
+    }
+}
+
+bool Autoplayer::tap(const std::string& widget, bool prefix) {
+    platform::SceneObject* found = nullptr;
+    // A panel opens over a few frames: wait for the widget to show.
+    waitFor(3.0, [&] {
+        engine_.forEachObject([&](platform::SceneObject& o) {
+            const bool named = prefix ? o.name().rfind(widget, 0) == 0 : o.name() == widget;
+            if (!found && named && o.activeInHierarchy()) found = &o;
+        });
+        return found != nullptr;
+    });
+    if (!found) return fail("no widget \"" + widget + "\" on the screen");
+    auto* ui = engine_.subsystem<platform::ui::InterfaceSystem>();
+    std::string problem;
+    if (!ui || !ui->press(*found, problem)) return fail("tapping \"" + widget + "\": " + problem);
+    note("tapped " + widget);
+    return frame();
+}
+
+vec3 Autoplayer::feet() const {
+    const auto* j = engine_.findObjectOfType<encerrado::Jugador>();
+    return j ? j->transform().position() - vec3(0, halfHeight, 0) : vec3(0);
+}
+
+vec3 Autoplayer::eyes() const {
+    const encerrado::Vista* vista = encerrado::Vista::vista.get();
+    return vista ? vista->transform().position() : feet() + vec3(0, 1.6f, 0);
+}
+
+float Autoplayer::yaw() const {
+    const auto* look = engine_.findObjectOfType<platform::FirstPersonLook>();
+    return look ? look->yaw() : 0;
+}
+
+float Autoplayer::pitch() const {
+    const auto* look = engine_.findObjectOfType<platform::FirstPersonLook>();
+    return look ? look->pitch() : 0;
+}
+
+const platform::SceneObject* Autoplayer::inView() const {
+    const encerrado::Vista* vista = encerrado::Vista::vista.get();
+    const encerrado::Elemento* e = vista ? vista->elemento_en_vista.get() : nullptr;
+    return e ? &e->object() : nullptr;
+}
+
+const platform::SceneObject* Autoplayer::carried() const {
+    const encerrado::Cartera* cartera = encerrado::Cartera::actual();
+    if (!cartera || !cartera->contiene_algo()) return nullptr;
+    const encerrado::Elemento* e = cartera->obtener_contenido();
+    return e ? &e->object() : nullptr;
+}
+
+vec3 Autoplayer::aimPoint(const platform::SceneObject& o) {
+    if (const auto* c = o.getComponent<platform::Collider>()) return c->worldCenter();
+    return o.transform().position();
+}
+
+bool Autoplayer::turnToward(float targetYaw, std::optional<float> targetPitch, float tolerance) {
+    const float yawError = wrap(targetYaw - yaw());
+    const float pitchError = targetPitch ? *targetPitch - pitch() : 0.0f;
+    if (std::abs(yawError) <= tolerance && std::abs(pitchError) <= tolerance) return true;
+    if (degreesPerPixel_ <= 0) {
+        // Learn the mouse's speed from one small move, as a player does.
+        const float before = yaw();
+        engine_.input().addLookDelta(vec2(10, 0));
+        frame();
+        const float turned = wrap(yaw() - before);
+        degreesPerPixel_ = std::abs(turned) > 1e-4f ? std::abs(turned) / 10.0f : 0.1f;
+        return false;
+    }
+    const float dx = std::clamp(yawError, -maxTurnPerFrame, maxTurnPerFrame) / degreesPerPixel_;
+    const float dy = std::clamp(pitchError, -maxTurnPerFrame, maxTurnPerFrame) / degreesPerPixel_;
+    engine_.input().addLookDelta(vec2(dx, dy));
+    return false;
+}
+
+bool Autoplayer::lookAt(const vec3& point, double seconds) {
+    stick_ = vec2(0);
+    const double end = now() + seconds;
+    while (now() < end) {
+        const vec3 d = point - eyes();
+        const float targetYaw = glm::degrees(std::atan2(d.x, d.z));
+        const float targetPitch = glm::degrees(std::atan2(-d.y, glm::length(flat(d))));
+        if (turnToward(targetYaw, targetPitch, 0.4f)) return true;
+        if (!frame()) break;
+    }
+    return fail("could not turn toward the point in time");
+}
+
+bool Autoplayer::openWhatBlocks() {
+    // Whatever stands in the way at eye level: a door opens with the action.
+    const double end = now() + 0.6;
+    while (now() < end) {
+        if (turnToward(yaw(), 0.0f, 1.0f)) break;
+        if (!frame()) return false;
+    }
+    const platform::SceneObject* seen = inView();
+    const encerrado::Vista* vista = encerrado::Vista::vista.get();
+    if (seen && vista && vista->obtener_elemento() >= 0) {
+        note("opened " + seen->name() + " in the way");
+        pressKey("e");
+        wait(1.2);
+        return true;
+    }
+    return false;
+}
+
+bool Autoplayer::followPath(const std::vector<vec3>& corners, const vec3& target, float reach, double deadline) {
+    double checkpoint = now() + 1.0;
+    float best = flatDistance(feet(), target);
+    for (std::size_t k = 1; k < corners.size(); ++k) {
+        const bool last = k + 1 == corners.size();
+        const float arrive = last ? reach : 0.3f;
+        while (flatDistance(feet(), corners[k]) > arrive) {
+            if (now() >= deadline) return false;
+            const vec3 d = corners[k] - feet();
+            const float targetYaw = glm::degrees(std::atan2(d.x, d.z));
+            turnToward(targetYaw, 0.0f, 2.0f);
+            const float error = std::abs(wrap(targetYaw - yaw()));
+            // Turn on the spot first; near the corner, slow down so as not to overshoot it.
+            const float speed = error > 40 ? 0.0f : std::clamp(flatDistance(feet(), corners[k]) / 0.6f, 0.35f, 1.0f);
+            stick_ = vec2(0, speed);
+            if (!frame()) return false;
+            if (now() >= checkpoint) {
+                const float distance = std::min(flatDistance(feet(), corners[k]), flatDistance(feet(), target));
+                if (distance > best - 0.1f && error <= 40) {
+                    stick_ = vec2(0);
+                    return false;  // held up
+                }
+                best = std::min(best, distance);
+                checkpoint = now() + 1.0;
+            }
+        }
+        best = flatDistance(feet(), target);
+    }
+    stick_ = vec2(0);
+    return flatDistance(feet(), target) <= reach + 0.05f;
+}
+
+bool Autoplayer::walkTo(const vec3& target, float reach, double seconds) {
+    const platform::NavigationMesh* mesh = engine_.subsystem<platform::NavigationMesh>();
+    if (!mesh || !mesh->ready()) return fail("no navigation mesh to find the way");
+    const double deadline = now() + seconds;
+    int held = 0;
+    while (now() < deadline) {
+        if (interrupted_) return fail("caught on the way");
+        if (flatDistance(feet(), target) <= reach && std::abs(feet().y - target.y) < 1.0f) {
+            stick_ = vec2(0);
+            return true;
+        }
+        const auto from = mesh->nearestPoint(feet());
+        const auto to = mesh->nearestPoint(target);
+        if (!from || !to) return fail("no floor near the start or the goal");
+        const auto path = mesh->findPath(*from, *to);
+        if (!path || path->corners.empty()) return fail("no way to the goal");
+        if (followPath(path->corners, *to, reach, deadline)) return true;
+        if (now() >= deadline) break;
+        // Held up: open what is in the way, or step aside and try again.
+        ++held;
+        if (!openWhatBlocks()) {
+            std::uniform_real_distribution<float> side(-1.0f, 1.0f);
+            stick_ = vec2(side(random_) < 0 ? -1.0f : 1.0f, -0.5f);
+            const double end = now() + 0.4;
+            while (now() < end && frame()) {
+            }
+            stick_ = vec2(0);
+        }
+    }
+    char where[96];
+    std::snprintf(where, sizeof where, "could not reach (%.2f, %.2f, %.2f) in %.0f s (held up %d times)", target.x,
+                  target.y, target.z, seconds, held);
+    return fail(where);
+}
+
+std::vector<vec3> Autoplayer::standingPoints(const platform::SceneObject& o) const {
+    std::vector<vec3> out;
+    const platform::NavigationMesh* mesh = engine_.subsystem<platform::NavigationMesh>();
+    platform::PhysicsWorld* world = platform::PhysicsWorld::of(engine_);
+    if (!mesh || !world) return out;
+    const vec3 aim = aimPoint(o);
+    const std::uint32_t walls = engine_.project().layerMask({"Estatico"});
+    for (float radius : {0.7f, 1.0f, 1.3f, 0.5f}) {
+        for (int k = 0; k < 16; ++k) {
+            const float a = glm::radians(22.5f * k);
+            const vec3 guess = aim + vec3(std::sin(a), 0, std::cos(a)) * radius - vec3(0, 1.0f, 0);
+            const auto p = mesh->nearestPoint(guess);
+            if (!p || flatDistance(*p, guess) > 0.2f) continue;
+            // The floor of the storey it is on, and within the view's reach.
+            if (p->y > aim.y + 0.3f || p->y < aim.y - 2.3f) continue;
+            const vec3 eye = *p + vec3(0, 1.6f, 0);
+            const float distance = glm::length(aim - eye);
+            if (distance > 2.0f) continue;
+            platform::RaycastHit hit;
+            if (world->raycast(eye, (aim - eye) / distance, distance - 0.05f, walls, hit)) continue;
+            out.push_back(*p);
+        }
+    }
+    const vec3 here = feet();
+    std::stable_sort(out.begin(), out.end(),
+                     [&](const vec3& a, const vec3& b) { return flatDistance(here, a) < flatDistance(here, b); });
+    return out;
+}
+
+std::string Autoplayer::sightReport(const platform::SceneObject& seen) const {
+    // For a stuck run: where the player stood, how far off the view was, and
+    // what the ray met first.
+    const encerrado::Vista* vista = encerrado::Vista::vista.get();
+    if (!vista) return "no view ray";
+    const vec3 from = vista->transform().position(), forward = vista->transform().forward();
+    const vec3 toAim = glm::normalize(aimPoint(seen) - from);
+    const float off = glm::degrees(std::acos(std::clamp(glm::dot(forward, toAim), -1.0f, 1.0f)));
+    const std::uint32_t sight = engine_.project().layerMask({"Estatico", "Elemento", "ElementoConColision", "Hueso"});
+    platform::RaycastHit hit;
+    std::string first = "nothing";
+    if (platform::PhysicsWorld::of(engine_)->raycast(from, forward, 3.0f, sight, hit) && hit.object)
+        first = hit.object->name() + " at " + std::to_string(hit.distance) + " m";
+    const platform::SceneObject* shown = inView();
+    char line[320];
+    std::snprintf(line, sizeof line, "from (%.2f, %.2f, %.2f), %.1f degrees off %s %.2f m away, the ray meets %s; %s",
+                  feet().x, feet().y, feet().z, off, seen.name().c_str(), glm::length(aimPoint(seen) - from),
+                  first.c_str(), shown ? ("the view shows " + shown->name()).c_str() : "no element in view");
+    return line;
+}
+
+bool Autoplayer::use(const platform::SceneObject& target, double seconds) { return use(target, target, seconds); }
+
+bool Autoplayer::use(const platform::SceneObject& target, const platform::SceneObject& seen, double seconds) {
+    note("going to use " + target.name());
+    const double deadline = now() + seconds;
+    const auto points = standingPoints(seen);
+    if (points.empty()) return fail("nowhere to stand to see " + seen.name());
+    std::uniform_real_distribution<float> jitter(-1.0f, 1.0f);
+    int tried = 0;
+    for (const vec3& p : points) {
+        if (now() >= deadline || tried >= 6 || interrupted_) break;
+        ++tried;
+        if (!walkTo(p, 0.25f, std::max(5.0, deadline - now()))) continue;
+        vec3 aim = aimPoint(seen);
+        vec3 size(0.05f);
+        if (const auto* box = seen.getComponent<platform::BoxCollider>())
+            size = box->size() * seen.transform().lossyScale() * 0.35f;
+        for (int k = 0; k < 10 && !interrupted_; ++k) {
+            lookAt(aim, 2.0);
+            frame();
+            if (inView() == &seen) {
+                // The screen shows no action for it: pressing would do nothing.
+                const encerrado::Vista* vista = encerrado::Vista::vista.get();
+                if (!vista || vista->obtener_elemento() < 0) return fail(seen.name() + " offers no action now");
+                pressKey("e");
+                frame();
+                note("pressed the action on " + seen.name());
+                failure_.clear();
+                return true;
+            }
+            aim = aimPoint(seen) + vec3(jitter(random_), jitter(random_), jitter(random_)) * size;
+        }
+        note(sightReport(seen));
+    }
+    return fail("the view never showed " + seen.name() + " (tried " + std::to_string(tried) + " places)");
+}
+
+bool Autoplayer::fireAt(const platform::SceneObject& target, double seconds) {
+    note("going to fire at " + target.name());
+    const double deadline = now() + seconds;
+    for (const vec3& p : standingPoints(target)) {
+        if (now() >= deadline || interrupted_) break;
+        if (!walkTo(p, 0.25f, std::max(5.0, deadline - now()))) continue;
+        if (!lookAt(aimPoint(target), 3.0)) continue;
+        pressKey("space");
+        frame();
+        note("fired at " + target.name());
+        failure_.clear();
+        return true;
+    }
+    return fail("found no place to fire at " + target.name() + " from");
+}
+
+bool Autoplayer::waitStill(const platform::SceneObject& o, double seconds) {
+    stick_ = vec2(0);
+    vec3 last = o.transform().position();
+    int still = 0;
+    return waitFor(seconds, [&] {
+        const vec3 p = o.transform().position();
+        still = glm::length(p - last) < 1e-4f ? still + 1 : 0;
+        last = p;
+        return still >= 3;
+    });
+}
+
+bool Autoplayer::take(const platform::SceneObject& item, double seconds) {
+    if (carried() == &item) return true;
+    const double deadline = now() + seconds;
+    // A drawer or small door shows whether it is open; open the closed ones around the item.
+    std::vector<const platform::SceneObject*> holders;
+    for (const platform::SceneObject* p = item.parent(); p; p = p->parent())
+        if (const auto* t = p->getComponent<encerrado::Tirador>(); t && !t->abierto) holders.push_back(p);
+    for (auto h = holders.rbegin(); h != holders.rend(); ++h) {
+        const auto* t = (*h)->getComponent<encerrado::Tirador>();
+        if (!use(**h, std::max(5.0, deadline - now()))) return false;
+        if (!waitFor(3.0, [&] { return t->abierto; })) return fail((*h)->name() + " did not open");
+        // The opening moves the drawer and what it holds: aim once it rests.
+        waitStill(item, 3.0);
+    }
+    if (!use(item, std::max(5.0, deadline - now()))) return false;
+    if (!waitFor(1.0, [&] { return carried() == &item; })) return fail("the hand did not take " + item.name());
+    note("took " + item.name());
+    return true;
+}
+
+}  // namespace testing_support

@@ -1,0 +1,116 @@
+#pragma once
+
+#include <cstdint>
+#include <optional>
+#include <random>
+#include <string>
+#include <vector>
+
+#include "platform/core/Math.h"
+
+namespace platform {
+class Engine;
+class SceneObject;
+}  // namespace platform
+
+namespace testing_support {
+
+// Plays the game headless through the input a player has: the movement
+// stick, the look delta of a mouse, the action, drop and crouch keys, and taps
+// on shown widgets. What it knows of the house is what a player who has
+// explored it knows: where things stand (their objects' positions), what the
+// view ray shows (the element in view), what the hand carries, and what the
+// screen shows. It never calls the game's code behind the input.
+class Autoplayer {
+public:
+    static constexpr double frameSeconds = 0.02;
+
+    Autoplayer(platform::Engine& engine, std::uint32_t seed);
+
+    // One frame with the input chosen so far; false once the game has ended
+    // (the engine asked to quit) or time stands still under an advertisement.
+    bool frame();
+    // Frames for this long, with the stick at rest.
+    void wait(double seconds);
+    // Frames until `done` is true, for at most `seconds`; what it returned.
+    template <class Done>
+    bool waitFor(double seconds, Done done) {
+        const double end = now() + seconds;
+        while (!done()) {
+            if (now() >= end || !frame()) return done();
+        }
+        return true;
+    }
+
+    // Frames until `o` has stopped moving (an opening drawer, a falling prop).
+    bool waitStill(const platform::SceneObject& o, double seconds);
+
+    // Walks to a point of the floor (within `reach` metres, measured flat),
+    // opening the doors in the way. False, with the reason in failure(), when it
+    // can't get there in `seconds`.
+    bool walkTo(const platform::vec3& target, float reach = 0.35f, double seconds = 90);
+    // Turns the body and the view until the view points at `point`.
+    bool lookAt(const platform::vec3& point, double seconds = 3);
+    // Walks close to `target`, looks at it until the view ray shows it (or
+    // `seen`, another object of it that the ray meets) and presses the action
+    // button. False when the ray never showed it.
+    bool use(const platform::SceneObject& target, double seconds = 120);
+    bool use(const platform::SceneObject& target, const platform::SceneObject& seen, double seconds = 120);
+    // Walks to where `target` can be seen, aims the view at it and fires the
+    // weapon in the hands.
+    bool fireAt(const platform::SceneObject& target, double seconds = 120);
+    // Opens what holds `item` (a drawer, a small door), then takes it into the hand.
+    bool take(const platform::SceneObject& item, double seconds = 120);
+    // A tap on a shown widget of the interface, by its name or, with
+    // `prefix`, the first whose name starts with it.
+    bool tap(const std::string& widget, bool prefix = false);
+
+    void pressKey(const std::string& key);
+    void setCrouched(bool crouched);
+
+    // What the player perceives.
+    platform::vec3 feet() const;
+    platform::vec3 eyes() const;
+    float yaw() const;
+    float pitch() const;
+    // The object the view ray shows, if it shows an element.
+    const platform::SceneObject* inView() const;
+    // The object in the hand, if any.
+    const platform::SceneObject* carried() const;
+    // A point the view can aim at to see `o`: the centre of its collider.
+    static platform::vec3 aimPoint(const platform::SceneObject& o);
+
+    // Catches by the enemy so far. A catch interrupts what the player was
+    // doing: frame() answers false until resume() once he has woken up again.
+    int catches() const { return catches_; }
+    bool interrupted() const { return interrupted_; }
+    bool resume();
+
+    double now() const;
+    const std::string& failure() const { return failure_; }
+    // Every step it took, for a stuck run's report.
+    const std::vector<std::string>& journal() const { return journal_; }
+    void note(const std::string& line);
+
+private:
+    platform::Engine& engine_;
+    std::mt19937 random_;
+    std::string failure_;
+    std::vector<std::string> journal_;
+    platform::vec2 stick_{0};
+    float degreesPerPixel_ = 0;  // learnt from the first turn
+    int catches_ = 0;
+    bool caught_ = false, interrupted_ = false;
+
+    bool fail(const std::string& why);
+    // Turns toward a yaw and pitch by one frame's mouse move; true when there.
+    bool turnToward(float targetYaw, std::optional<float> targetPitch, float tolerance);
+    // Standing points on the floor from which `o` can be seen, nearest first.
+    std::vector<platform::vec3> standingPoints(const platform::SceneObject& o) const;
+    bool followPath(const std::vector<platform::vec3>& corners, const platform::vec3& target, float reach,
+                    double deadline);
+    bool openWhatBlocks();
+    std::string sightReport(const platform::SceneObject& seen) const;
+};
+
+}  // namespace testing_support

@@ -1,0 +1,201 @@
+// The game played through its input by the autoplayer: from the loader
+// through the menu into the house, taking tools and undoing locks as a
+// player who knows the house would.
+#include <gtest/gtest.h>
+
+#include <cstdint>
+#include <cstdio>
+#include <string>
+
+#include "app/GameSetup.h"
+#include "enemy/Psicopata.h"
+#include "flow/ArchivoDatos.h"
+#include "flow/EstadoEscena.h"
+#include "platform/ads/AdService.h"
+#include "platform/app/CommandLine.h"
+#include "platform/ui/Toggle.h"
+#include "tests/autoplay/Autoplayer.h"
+#include "tests/autoplay/EscapePlan.h"
+#include "tests/support/EngineFixture.h"
+#include "world/puzzles/PuertaFinal.h"
+
+using encerrado::EstadoEscena;
+using platform::SceneObject;
+using testing_support::Autoplayer;
+using testing_support::EscapePlan;
+
+namespace {
+
+class Partida : public testing_support::EngineFixture {
+protected:
+    Partida() {
+        encerrado::setupGame(engine(), platform::CommandLine{});
+        // No interstitial fills, so none covers the game and holds its time.
+        engine().subsystem<platform::AdService>()->script().setLoads(platform::AdUnit::Interstitial,
+                                                                      platform::AdLoadOutcome::never());
+        encerrado::ArchivoDatos::GuardarString("i", "en");
+        EXPECT_TRUE(engine().scenes().loadNow("Cargador"));
+    }
+
+    // The menu's play on a difficulty of the dropdown (0 Extrema to 3 Facil).
+    bool jugar(Autoplayer& a, int dificultad, bool adicionales) {
+        if (!a.waitFor(5, [&] { return engine().activeScene().name() == "EscenaMenu"; })) return false;
+        if (!a.tap("Jugar") || !a.tap("Dificultad") || !a.tap("Item " + std::to_string(dificultad) + ":", true))
+            return false;
+        const auto* toggle = component<platform::ui::Toggle>("Adicionales");
+        if (toggle && toggle->isOn() != adicionales && !a.tap("Adicionales")) return false;
+        if (!a.tap("Jugar carpeta")) return false;
+        // The new scene's first frame sets the house up.
+        return a.waitFor(10, [&] { return engine().activeScene().name() == "EscenaJuego"; }) && a.frame();
+    }
+
+    // The fixture's hand, not the player's: the enemy never wakes.
+    void enemigoDormido() {
+        if (auto* p = engine().findObjectOfType<encerrado::Psicopata>()) p->object().setActive(false);
+    }
+
+    // The eyes open before the player can move: the stick shows then.
+    bool despierto(Autoplayer& a) {
+        return a.waitFor(15, [&] {
+            const SceneObject* palanca = find("Joystick");
+            return palanca && palanca->activeInHierarchy();
+        });
+    }
+
+    static const SceneObject* activo(const EstadoEscena::Grupo& grupo) {
+        for (const auto& o : grupo)
+            if (o && o->activeSelf()) return o.get();
+        return nullptr;
+    }
+
+    static std::string diario(const Autoplayer& a) {
+        std::string out;
+        for (const auto& l : a.journal()) out += l + "\n";
+        return out;
+    }
+};
+
+TEST_F(Partida, OnFacilItTakesThePincersAndPullsBothNailsOfTheBoard) {
+    Autoplayer a(engine(), 1);
+    ASSERT_TRUE(jugar(a, 3, false)) << a.failure();
+    enemigoDormido();
+    ASSERT_TRUE(despierto(a));
+    const EstadoEscena* estado = EstadoEscena::estadoEscena.get();
+    ASSERT_NE(estado, nullptr);
+    const auto* puerta = encerrado::PuertaFinal::puertaFinal.get();
+    ASSERT_NE(puerta, nullptr);
+    const int antes = puerta->trabas_desbloqueadas;
+
+    const SceneObject* tenaza = activo(estado->tenazas);
+    ASSERT_NE(tenaza, nullptr);
+    ASSERT_TRUE(a.take(*tenaza)) << a.failure() << "\n" << diario(a);
+    const SceneObject* madera = estado->madera.get();
+    ASSERT_NE(madera, nullptr);
+    for (const char* clavo : {"Clavo izquierdo", "Clavo derecho"}) {
+        const platform::Transform* t = madera->transform().find(clavo);
+        ASSERT_NE(t, nullptr) << clavo;
+        ASSERT_TRUE(a.use(*madera, t->object())) << a.failure() << "\n" << diario(a);
+        a.wait(0.5);
+    }
+    EXPECT_TRUE(a.waitFor(3, [&] { return puerta->trabas_desbloqueadas == antes + 1; })) << diario(a);
+}
+
+}  // namespace
+
+namespace {
+
+TEST_F(Partida, OnFacilItBreaksTheMirrorOpensTheSafeAndUndoesTheRedPadlock) {
+    Autoplayer a(engine(), 2);
+    ASSERT_TRUE(jugar(a, 3, false)) << a.failure();
+    enemigoDormido();
+    ASSERT_TRUE(despierto(a));
+    const EstadoEscena* estado = EstadoEscena::estadoEscena.get();
+    ASSERT_NE(estado, nullptr);
+    const auto* puerta = encerrado::PuertaFinal::puertaFinal.get();
+    ASSERT_NE(puerta, nullptr);
+    const int antes = puerta->trabas_desbloqueadas;
+
+    const SceneObject* martillo = activo(estado->martillos);
+    const SceneObject* codigo = activo(estado->codigos);
+    const SceneObject* espejo = find("Espejo");
+    const SceneObject* cerradura = find("Cerradura");
+    ASSERT_TRUE(martillo && codigo && espejo && cerradura);
+    ASSERT_TRUE(a.take(*martillo)) << a.failure() << "\n" << diario(a);
+    ASSERT_TRUE(a.use(*espejo)) << a.failure() << "\n" << diario(a);
+    ASSERT_TRUE(a.take(*codigo)) << a.failure() << "\n" << diario(a);
+    ASSERT_TRUE(a.use(*cerradura)) << a.failure() << "\n" << diario(a);
+    ASSERT_TRUE(a.take(*estado->llaveRoja)) << a.failure() << "\n" << diario(a);
+    ASSERT_TRUE(a.use(*estado->candadoRojo)) << a.failure() << "\n" << diario(a);
+    EXPECT_TRUE(a.waitFor(3, [&] { return puerta->trabas_desbloqueadas == antes + 1; })) << diario(a);
+}
+
+}  // namespace
+
+namespace {
+
+struct Caso {
+    const char* nombre;
+    int dificultad;  // in the menu's list: 0 Extrema to 3 Facil
+    bool adicionales;
+};
+
+const Caso facil{"Facil", 3, false}, facil_mas{"Facil with extra locks", 3, true}, normal{"Normal", 2, false},
+    normal_mas{"Normal with extra locks", 2, true}, dificil{"Dificil", 1, false},
+    dificil_mas{"Dificil with extra locks", 1, true}, extrema{"Extrema", 0, true};
+
+const std::uint32_t semillas[] = {1, 2, 3, 4, 5};
+
+class Partidas : public Partida {
+protected:
+    // One game from the menu to its end; the run's figures are printed.
+    EscapePlan::Outcome jugarUna(const Caso& c, std::uint32_t semilla, bool despierto) {
+        if (engine().activeScene().name() != "EscenaMenu") {
+            EXPECT_TRUE(engine().scenes().loadNow("EscenaMenu"));
+        }
+        engine().random().seed(semilla);
+        Autoplayer a(engine(), semilla);
+        EscapePlan::Outcome fin;
+        if (!jugar(a, c.dificultad, c.adicionales)) {
+            fin.step = "the menu";
+            fin.why = a.failure();
+            return fin;
+        }
+        if (!despierto) enemigoDormido();
+        fin = EscapePlan(engine(), a).run();
+        std::printf("%-26s %-6s seed %u: %-9s %6.0f s, %d locks, %d catches%s%s\n", c.nombre,
+                    despierto ? "awake" : "asleep", semilla, EscapePlan::name(fin.kind), fin.escapeTime, fin.locks,
+                    fin.catches, fin.step.empty() ? "" : ", at ", fin.step.c_str());
+        if (fin.kind == EscapePlan::Outcome::Kind::Stuck) ultimoDiario = diario(a);
+        return fin;
+    }
+
+    // Every seed escapes.
+    void escapan(const Caso& c, bool despierto) {
+        for (std::uint32_t semilla : semillas) {
+            SCOPED_TRACE(std::string(c.nombre) + ", seed " + std::to_string(semilla));
+            const auto fin = jugarUna(c, semilla, despierto);
+            EXPECT_EQ(fin.kind, EscapePlan::Outcome::Kind::Escaped)
+                << EscapePlan::name(fin.kind) << " at \"" << fin.step << "\": " << fin.why << "\n" << ultimoDiario;
+        }
+    }
+
+    std::string ultimoDiario;
+};
+
+// From the loader to the opened door and back to the menu, with the enemy
+// asleep: the house can be escaped on the easiest and the hardest settings.
+TEST_F(Partidas, EscapesOnFacilAndExtremaWithTheEnemyAsleep) {
+    for (const Caso* c : {&facil, &facil_mas, &extrema}) escapan(*c, false);
+}
+
+// The whole table, run by tests/autoplay/table: every difficulty asleep, and
+// the easier ones awake, must escape; the harder ones awake are reported.
+TEST_F(Partidas, DISABLED_TheWholeTable) {
+    for (const Caso* c : {&facil, &facil_mas, &normal, &normal_mas, &dificil, &dificil_mas, &extrema})
+        escapan(*c, false);
+    for (const Caso* c : {&facil, &normal}) escapan(*c, true);
+    for (const Caso* c : {&dificil, &extrema})
+        for (std::uint32_t semilla : semillas) jugarUna(*c, semilla, true);
+}
+
+}  // namespace

@@ -98,6 +98,27 @@ void Autoplayer::wait(double seconds) {
     }
 }
 
+void Autoplayer::playAtRandom(double seconds) {
+    static const char* const keys[] = {"e", "r", "c", "space"};
+    std::uniform_real_distribution<float> unit(-1.0f, 1.0f);
+    std::uniform_int_distribution<int> key(0, 3), hold(10, 50);
+    const double end = now() + seconds;
+    while (now() < end) {
+        if (interrupted_ && !resume()) {
+            interrupted_ = false;  // whatever the screen shows now, go on pressing
+        }
+        stick_ = vec2(unit(random_), unit(random_));
+        const vec2 look(unit(random_) * 20.0f, unit(random_) * 8.0f);
+        if (unit(random_) > 0.3f) pressKey(keys[key(random_)]);
+        for (int k = hold(random_); k > 0 && now() < end; --k) {
+            engine_.input().addLookDelta(look);
+            if (!frame() && !interrupted_) return;
+            if (interrupted_) break;
+        }
+    }
+    stick_ = vec2(0);
+}
+
 void Autoplayer::pressKey(const std::string& key) {
     engine_.input().queueKeyDown(key);
     engine_.input().queueKeyUp(key);

@@ -65,6 +65,10 @@ public:
     // `prefix`, the first whose name starts with it.
     bool tap(const std::string& widget, bool prefix = false);
 
+    // Random play for this long: the stick, the look, the action, throw,
+    // crouch and fire keys, as a child at the controls would.
+    void playAtRandom(double seconds);
+
     void pressKey(const std::string& key);
     void setCrouched(bool crouched);
 

@@ -7,6 +7,8 @@
 #include <cstdio>
 #include <string>
 
+#include <sys/resource.h>
+
 #include "app/GameSetup.h"
 #include "enemy/Psicopata.h"
 #include "flow/ArchivoDatos.h"
@@ -196,6 +198,49 @@ TEST_F(Partidas, DISABLED_TheWholeTable) {
     for (const Caso* c : {&facil, &normal}) escapan(*c, true);
     for (const Caso* c : {&dificil, &extrema})
         for (std::uint32_t semilla : semillas) jugarUna(*c, semilla, true);
+}
+
+}  // namespace
+
+namespace {
+
+long picoDeMemoriaKiB() {
+    rusage uso{};
+    getrusage(RUSAGE_SELF, &uso);
+    return uso.ru_maxrss;
+}
+
+// Ten minutes of game time on each difficulty, by the autoplayer with the
+// enemy awake (a new game after each escape or game over) and then by random
+// input; run under the sanitizers by tests/autoplay/soak, which also reads
+// the peak memory it prints.
+TEST_F(Partidas, DISABLED_Soak) {
+    const double minutos = 10;
+    long primero = 0;
+    for (const Caso* c : {&facil, &normal, &dificil, &extrema}) {
+        const double fin = engine().time().now() + minutos * 60;
+        int partidas = 0;
+        std::uint32_t semilla = 1;
+        while (engine().time().now() < fin) {
+            if (engine().activeScene().name() != "EscenaMenu") {
+                ASSERT_TRUE(engine().scenes().loadNow("EscenaMenu"));
+            }
+            engine().random().seed(semilla);
+            Autoplayer a(engine(), semilla++);
+            ASSERT_TRUE(jugar(a, c->dificultad, c->adicionales)) << a.failure();
+            EscapePlan(engine(), a).run();
+            ++partidas;
+        }
+        ASSERT_TRUE(engine().scenes().loadNow("EscenaMenu"));
+        Autoplayer a(engine(), 99);
+        ASSERT_TRUE(jugar(a, c->dificultad, c->adicionales)) << a.failure();
+        a.playAtRandom(minutos * 60);
+        const long pico = picoDeMemoriaKiB();
+        if (!primero) primero = pico;
+        std::printf("%-8s %d games and %.0f min at random; peak memory %ld KiB\n", c->nombre, partidas, minutos, pico);
+    }
+    // The first difficulty's games reach the peak: the later ones add little.
+    EXPECT_LT(picoDeMemoriaKiB() - primero, 64 * 1024) << "memory grows from game to game";
 }
 
 }  // namespace

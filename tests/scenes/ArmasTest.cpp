@@ -33,6 +33,7 @@
 #include "world/items/Cartucho.h"
 #include "world/items/Dardo.h"
 #include "world/items/Escopeta.h"
+#include "world/items/Soplete.h"
 #include "world/player/Camara.h"
 #include "world/player/Cartera.h"
 #include "world/player/Jugador.h"
@@ -656,13 +657,16 @@ TEST_F(Armas, ADartLeavesThePlayerUntouchedAndSlowsAtEachTouchOfAnythingButABone
     }
 }
 
-// The dart is a body of its own: a loose item it hits is knocked away, as the
-// blowtorch on its bench must be.
-TEST_F(Armas, ADartKnocksALooseItemOffWhereItStands) {
+// The dart is a body of its own: the shot frees the blowtorch held on its
+// stand, and the dart, fired from the floor beside it, knocks it down.
+TEST_F(Armas, ADartKnocksTheBlowtorchDownFromWhereItStands) {
     auto* estado = encerrado::EstadoEscena::estadoEscena.get();
     ASSERT_TRUE(estado && estado->soplete);
     SceneObject& soplete = *estado->soplete;
     soplete.setActive(true);
+    step();
+    auto* s = soplete.getComponent<encerrado::Soplete>();
+    ASSERT_NE(s, nullptr);
     romper_cubiertas();
     tomar(bambu_suelto());
     en<Dardo>(rutas_dardos[0]).accion_general();
@@ -688,10 +692,16 @@ TEST_F(Armas, ADartKnocksALooseItemOffWhereItStands) {
         libre = fisica().linecast(salida, objetivo, solido, golpe) && golpe.object.get() == &soplete;
     }
     ASSERT_TRUE(libre) << "no clear shot at it";
-    // Loose, as its own release makes it when a shot is fired.
-    cuerpo->setKinematic(false);
+    // Held until the shot itself frees it.
+    ASSERT_TRUE(cuerpo->isKinematic());
     const vec3 antes = soplete.transform().position();
     pressKey("space");
-    stepSeconds(3.0);
-    EXPECT_GT(glm::distance(soplete.transform().position(), antes), 1.0f);
+    step();
+    EXPECT_FALSE(bambu_en_mano().cargada);
+    stepSeconds(encerrado::Soplete::espera_liberado + 0.2);
+    EXPECT_GT(glm::distance(soplete.transform().position(), antes), encerrado::Soplete::distancia_derribo);
+    EXPECT_TRUE(s->derribado);
+    EXPECT_FALSE(cuerpo->isKinematic()) << "left loose where it fell";
+    step();
+    EXPECT_EQ(s->accion, Elemento::Accion::Agarrar);
 }

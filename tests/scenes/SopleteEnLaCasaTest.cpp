@@ -1,5 +1,5 @@
 // The blowtorch, its pipe and the photo camera in the real house: the
-// blowtorch's shelf is high enough that a fall knocks it down, it cuts the
+// blowtorch's stand is high enough that a fall knocks it down, it cuts the
 // final door's pipe from in front of the door, and the photo control saves a
 // picture while the camera is carried.
 #include <filesystem>
@@ -66,13 +66,16 @@ TEST_F(SopleteEnLaCasa, TheBlowtorchStandsMoreThanAMetreAboveTheFloorAndFallsOff
     step();
     EXPECT_EQ(s->accion, Elemento::Accion::SinAccion) << "out of reach before any shot";
     const vec3 inicio = s->transform().position();
-    // The shelf under it: the floor of the room more than a metre below.
+    // The stand under it: the floor of the room more than a metre below.
     auto* fisica = platform::PhysicsWorld::of(engine());
     platform::RaycastHit hit;
     ASSERT_TRUE(fisica->raycast(inicio + vec3(0, 0.05f, 0), vec3(0, -1, 0), 3,
                                 engine().project().layerMask({"Estatico"}), hit));
-    EXPECT_LT(inicio.y - hit.point.y, 0.02f) << "it stands on the shelf, " << hit.object->name();
-    // Knocked out of the shelf's front, towards the room.
+    EXPECT_LT(inicio.y - hit.point.y, 0.02f) << "it stands on its stand, " << hit.object->name();
+    ASSERT_TRUE(fisica->raycast(inicio + vec3(0, 0.05f, 0), vec3(0, -1, 0), 3,
+                                engine().project().layerMask({"PisoAgente"}), hit));
+    EXPECT_GT(inicio.y - hit.point.y, encerrado::Soplete::distancia_derribo) << "the floor under it";
+    // Knocked off its stand towards the storeroom's door.
     s->empezar_liberacion();
     auto* cuerpo = s->getComponent<platform::RigidBody>();
     ASSERT_NE(cuerpo, nullptr);

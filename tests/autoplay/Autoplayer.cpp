@@ -398,13 +398,16 @@ bool Autoplayer::use(const platform::SceneObject& target, const platform::SceneO
     return fail("the view never showed " + seen.name() + " (tried " + std::to_string(tried) + " places)");
 }
 
-bool Autoplayer::fireAt(const platform::SceneObject& target, double seconds) {
+bool Autoplayer::fireAt(const platform::SceneObject& target, std::function<vec3(const vec3&)> aim,
+                        double seconds) {
     note("going to fire at " + target.name());
     const double deadline = now() + seconds;
     for (const vec3& p : standingPoints(target)) {
         if (now() >= deadline || interrupted_) break;
         if (!walkTo(p, 0.25f, std::max(5.0, deadline - now()))) continue;
         if (!lookAt(aimPoint(target), 3.0)) continue;
+        // The weapon's mouth moves with the view: settle the aim in a few turns.
+        for (int k = 0; aim && k < 4; ++k) lookAt(aim(aimPoint(target)), 1.0);
         pressKey("space");
         frame();
         note("fired at " + target.name());

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <cstdint>
+#include <functional>
 #include <optional>
 #include <random>
 #include <string>
@@ -58,7 +59,10 @@ public:
     bool use(const platform::SceneObject& target, const platform::SceneObject& seen, double seconds = 120);
     // Walks to where `target` can be seen, aims the view at it and fires the
     // weapon in the hands.
-    bool fireAt(const platform::SceneObject& target, double seconds = 120);
+    // `aim`, if given, turns the point to hit into the point to look at (a
+    // dart leaves below the eye and drops on its way).
+    bool fireAt(const platform::SceneObject& target, std::function<platform::vec3(const platform::vec3&)> aim = {},
+                double seconds = 120);
     // Opens what holds `item` (a drawer, a small door), then takes it into the hand.
     bool take(const platform::SceneObject& item, double seconds = 120);
     // A tap on a shown widget of the interface, by its name or, with

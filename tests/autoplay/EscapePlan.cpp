@@ -3,6 +3,7 @@
 #include "flow/EstadoEscena.h"
 #include "platform/core/Engine.h"
 #include "platform/core/SceneObject.h"
+#include "platform/physics/RigidBody.h"
 #include "tests/autoplay/Autoplayer.h"
 #include "enemy/Inestable.h"
 #include "world/items/Bambu.h"
@@ -11,6 +12,7 @@
 #include "world/items/Escopeta.h"
 #include "world/items/Soplete.h"
 #include "world/player/Jugador.h"
+#include "world/player/ObjetosEnMano.h"
 #include "world/puzzles/Baul.h"
 #include "world/puzzles/CajaDeFusibles.h"
 #include "world/puzzles/CajaFuerte.h"
@@ -211,7 +213,20 @@ bool EscapePlan::undoPipe(const SceneObject& pipe) {
         const SceneObject* loaded = &dart->object();
         if (!player_.waitFor(2, [&] { return !loaded->activeInHierarchy(); })) return false;
         step("shoot the blowtorch down");
-        if (!player_.fireAt(torch->object())) return false;
+        // The dart leaves from the blowpipe's mouth, seen below the view, and
+        // drops on its way: aim along the line from the mouth, a little high.
+        auto aim = [&](const platform::vec3& point) {
+            const SceneObject* held = encerrado::ObjetosEnMano::bambu.get();
+            const auto* b = held ? held->getComponent<encerrado::Bambu>() : nullptr;
+            const auto* dartBody = b && b->dardo_cargado ? b->dardo_cargado->getComponent<platform::RigidBody>() : nullptr;
+            if (!dartBody) return point;
+            const platform::vec3 mouth = held->transform().transformPoint(encerrado::Bambu::salida_dardo);
+            const float speed = b->fuerza / dartBody->mass();
+            const float t = glm::distance(point, mouth) / speed;
+            const platform::vec3 raised = point + platform::vec3(0, 0.5f * 9.81f * t * t, 0);
+            return player_.eyes() + (raised - mouth);
+        };
+        if (!player_.fireAt(torch->object(), aim)) return false;
         player_.waitFor(encerrado::Soplete::espera_liberado + 1.0, [&] { return torch->derribado; });
     }
     if (!torch->derribado) return false;

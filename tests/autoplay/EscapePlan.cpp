@@ -1,11 +1,11 @@
 #include "tests/autoplay/EscapePlan.h"
 
+#include "enemy/Inestable.h"
 #include "flow/EstadoEscena.h"
 #include "platform/core/Engine.h"
 #include "platform/core/SceneObject.h"
 #include "platform/physics/RigidBody.h"
 #include "tests/autoplay/Autoplayer.h"
-#include "enemy/Inestable.h"
 #include "world/items/Bambu.h"
 #include "world/items/Cartucho.h"
 #include "world/items/Dardo.h"
@@ -21,8 +21,8 @@
 #include "world/puzzles/Gancho.h"
 #include "world/puzzles/Morza.h"
 #include "world/puzzles/PuertaFinal.h"
-#include "world/puzzles/TrabaSoplete.h"
 #include "world/puzzles/TrabaClavo.h"
+#include "world/puzzles/TrabaSoplete.h"
 
 using encerrado::EstadoEscena;
 using platform::SceneObject;

@@ -6,6 +6,7 @@
 #include <cstdint>
 #include <cstdio>
 #include <string>
+#include <vector>
 
 #include <sys/resource.h>
 
@@ -145,7 +146,14 @@ const Caso facil{"Facil", 3, false}, facil_mas{"Facil with extra locks", 3, true
     normal_mas{"Normal with extra locks", 2, true}, dificil{"Dificil", 1, false},
     dificil_mas{"Dificil with extra locks", 1, true}, extrema{"Extrema", 0, true};
 
-const std::uint32_t semillas[] = {1, 2, 3, 4, 5};
+#ifndef ENCERRADO_AUTOPLAY_SEEDS
+#define ENCERRADO_AUTOPLAY_SEEDS 5
+#endif
+const std::vector<std::uint32_t> semillas = [] {
+    std::vector<std::uint32_t> s;
+    for (std::uint32_t k = 1; k <= ENCERRADO_AUTOPLAY_SEEDS; ++k) s.push_back(k);
+    return s;
+}();
 
 class Partidas : public Partida {
 protected:

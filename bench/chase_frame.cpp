@@ -36,6 +36,7 @@
 #include "enemy/DragRigidbody.h"
 #include "enemy/Hueso.h"
 #include "bench/bare/RunTimes.h"
+#include "bench/game/GameScene.h"
 #include "enemy/Psicopata.h"
 #include "enemy/VistaPsicopata.h"
 #include "platform/app/CommandLine.h"
@@ -75,30 +76,6 @@ constexpr float salidaJugador = -2.5f;
 constexpr float finJugador = 6.5f;
 constexpr float velocidadJugador = 3.0f;  // a little slower than his chase
 constexpr float distanciaDeVuelta = 1.8f;  // a lap ends before the catch (1.25 m)
-
-std::unique_ptr<platform::Engine> loadGame() {
-    static const std::filesystem::path folder =
-        std::filesystem::temp_directory_path() / ("encerrado-bench-" + std::to_string(::getpid()));
-    platform::DataFolder::set(folder);
-    platform::Log::setQuiet(true);
-    platform::EngineOptions options;
-    options.assets = ENCERRADO_ASSETS_DIR;
-    options.headless = true;
-    auto engine = std::make_unique<platform::Engine>(options);
-    std::vector<std::string> errors;
-    auto project = platform::Project::load(std::filesystem::path(ENCERRADO_ASSETS_DIR) / "project.json", errors);
-    if (!project) {
-        std::fprintf(stderr, "project.json: %s\n", errors.empty() ? "unreadable" : errors.front().c_str());
-        return nullptr;
-    }
-    engine->setProject(std::move(*project));
-    encerrado::setupGame(*engine, platform::CommandLine{});
-    if (!engine->scenes().loadFileNow("scenes/EscenaJuego.json", "EscenaJuego")) {
-        for (auto& e : engine->scenes().lastErrors()) std::fprintf(stderr, "%s\n", e.c_str());
-        return nullptr;
-    }
-    return engine;
-}
 
 // The lap: the player walks east down the corridor with the enemy after him.
 class Persecucion {
@@ -264,7 +241,7 @@ void record(platform::Engine& engine, Persecucion& lap, Extraction& out) {
 }
 
 std::unique_ptr<platform::Engine> chaseReady(bool conEnemigo, std::unique_ptr<Persecucion>& lap) {
-    auto engine = loadGame();
+    auto engine = bench::loadGameScene();
     if (!engine) return nullptr;
     lap = std::make_unique<Persecucion>(*engine, conEnemigo);
     if (!lap->ready()) return nullptr;
@@ -467,7 +444,7 @@ private:
 };
 
 std::unique_ptr<platform::Engine> dragReady(std::unique_ptr<Arrastre>& arrastre) {
-    auto engine = loadGame();
+    auto engine = bench::loadGameScene();
     if (!engine) return nullptr;
     arrastre = std::make_unique<Arrastre>(*engine);
     if (!arrastre->start()) return nullptr;

@@ -3,85 +3,13 @@
 #include <algorithm>
 #include <cmath>
 
-#include <benchmark/benchmark.h>
-#include <btBulletDynamicsCommon.h>
-#include <BulletCollision/CollisionShapes/btTriangleMesh.h>
+#include "bench/bare/BareBulletParts.h"
 
 namespace bench {
 
-namespace {
+using namespace bare;
 
-btTransform toBt(const glm::mat4& m) {
-    btMatrix3x3 basis(m[0][0], m[1][0], m[2][0], m[0][1], m[1][1], m[2][1], m[0][2], m[1][2], m[2][2]);
-    return btTransform(basis, btVector3(m[3][0], m[3][1], m[3][2]));
-}
-
-btVector3 toBt(const glm::vec3& v) { return btVector3(v.x, v.y, v.z); }
-glm::vec3 toVec(const btVector3& v) { return {v.x(), v.y(), v.z()}; }
-
-template <class Tag>
-const Tag* tagOf(const btCollisionObject* o) {
-    return static_cast<const Tag*>(o->getUserPointer());
-}
-
-template <class Tag>
-bool solidOn(const btCollisionObject* o, std::uint32_t mask) {
-    const Tag* tag = tagOf<Tag>(o);
-    return tag && !tag->trigger && (mask & (std::uint32_t{1} << tag->layer));
-}
-
-template <class Tag>
-struct Sweep : btCollisionWorld::ClosestConvexResultCallback {
-    const btCollisionObject* self;
-    std::uint32_t mask;
-    Sweep(const btCollisionObject* s, std::uint32_t m)
-        : ClosestConvexResultCallback(btVector3(0, 0, 0), btVector3(0, 0, 0)), self(s), mask(m) {}
-    bool needsCollision(btBroadphaseProxy* proxy) const override {
-        auto* o = static_cast<btCollisionObject*>(proxy->m_clientObject);
-        return o != self && solidOn<Tag>(o, mask);
-    }
-};
-
-template <class Tag>
-struct Penetration : btCollisionWorld::ContactResultCallback {
-    const btCollisionObject* self = nullptr;
-    std::uint32_t mask = 0;
-    btScalar deepest = 0;
-    bool needsCollision(btBroadphaseProxy* proxy) const override {
-        auto* o = static_cast<btCollisionObject*>(proxy->m_clientObject);
-        return o != self && solidOn<Tag>(o, mask);
-    }
-    btScalar addSingleResult(btManifoldPoint& cp, const btCollisionObjectWrapper*, int, int,
-                             const btCollisionObjectWrapper*, int, int) override {
-        deepest = std::min(deepest, cp.getDistance());
-        return 0;
-    }
-};
-
-template <class Tag>
-struct Ray : btCollisionWorld::ClosestRayResultCallback {
-    std::uint32_t mask;
-    Ray(const btVector3& from, const btVector3& to, std::uint32_t m) : ClosestRayResultCallback(from, to), mask(m) {}
-    bool needsCollision(btBroadphaseProxy* proxy) const override {
-        const Tag* tag = tagOf<Tag>(static_cast<const btCollisionObject*>(proxy->m_clientObject));
-        return tag && (mask & (std::uint32_t{1} << tag->layer));
-    }
-};
-
-}  // namespace
-
-// The engine's pair filter without its components: triggers meet everything,
-// solids meet only dynamic bodies, and the layer matrix has a say.
-struct BareDrag::Filter : btOverlapFilterCallback {
-    const std::uint32_t* masks = nullptr;
-    bool needBroadphaseCollision(btBroadphaseProxy* p0, btBroadphaseProxy* p1) const override {
-        const Tag* a = tagOf<Tag>(static_cast<const btCollisionObject*>(p0->m_clientObject));
-        const Tag* b = tagOf<Tag>(static_cast<const btCollisionObject*>(p1->m_clientObject));
-        if (!a || !b) return false;
-        if (!a->trigger && !b->trigger && !a->dynamic && !b->dynamic) return false;
-        return (masks[a->layer] & (std::uint32_t{1} << b->layer)) != 0;
-    }
-};
+struct BareDrag::Filter : PairFilter<Tag> {};
 
 BareDrag::BareDrag(const DragData& data) : data_(data) {
     const ChaseData& w = data.world;
@@ -99,22 +27,8 @@ BareDrag::BareDrag(const DragData& data) : data_(data) {
     filter_->masks = w.masks;
     world_->getPairCache()->setOverlapFilterCallback(filter_.get());
     tags_.reserve(w.statics.size() + w.bodies.size());
-    for (size_t i = 0; i < w.statics.size(); ++i) {
-        const ChaseShape& s = w.statics[i];
-        auto object = std::make_unique<btCollisionObject>();
-        const bool mesh = s.kind == platform::ShapeKind::Mesh || s.kind == platform::ShapeKind::ConvexMesh;
-        object->setCollisionShape(shape(s, mesh));
-        object->setWorldTransform(mesh ? btTransform::getIdentity() : toBt(s.frame));
-        int flags = btCollisionObject::CF_STATIC_OBJECT;
-        if (s.trigger) flags |= btCollisionObject::CF_NO_CONTACT_RESPONSE;
-        object->setCollisionFlags(flags);
-        object->forceActivationState(s.trigger ? DISABLE_DEACTIVATION : ISLAND_SLEEPING);
-        tags_.push_back({s.layer, s.trigger, false});
-        object->setUserPointer(&tags_.back());
-        world_->addCollisionObject(object.get(), static_cast<int>(1u << s.layer), static_cast<int>(w.masks[s.layer]));
-        if (static_cast<int>(i) == w.playerShape) player_ = object.get();
-        objects_.push_back(std::move(object));
-    }
+    player_ = addStatics(*world_, w, tags_, objects_,
+                         [this](const ChaseShape& s, bool worldTriangles) { return shape(s, worldTriangles); });
     for (size_t i = 0; i < w.bodies.size(); ++i) {
         const ChaseBody& b = w.bodies[i];
         auto compound = std::make_unique<btCompoundShape>();
@@ -188,40 +102,7 @@ BareDrag::~BareDrag() {
 }
 
 btCollisionShape* BareDrag::shape(const ChaseShape& s, bool worldTriangles) {
-    std::unique_ptr<btCollisionShape> made;
-    switch (s.kind) {
-        case platform::ShapeKind::Box: made = std::make_unique<btBoxShape>(btVector3(s.size.x, s.size.y, s.size.z) * 0.5f); break;
-        case platform::ShapeKind::Sphere: made = std::make_unique<btSphereShape>(s.size.x); break;
-        case platform::ShapeKind::Capsule:
-            made = std::make_unique<btCapsuleShape>(s.size.x, std::max(0.0f, s.size.y - 2 * s.size.x));
-            break;
-        case platform::ShapeKind::ConvexMesh: {
-            auto hull = std::make_unique<btConvexHullShape>();
-            const glm::mat4 back = worldTriangles ? glm::mat4(1) : glm::inverse(s.frame);
-            for (const glm::vec3& p : s.triangles) {
-                const glm::vec3 q = glm::vec3(back * glm::vec4(p, 1));
-                hull->addPoint(btVector3(q.x, q.y, q.z), false);
-            }
-            hull->recalcLocalAabb();
-            made = std::move(hull);
-            break;
-        }
-        case platform::ShapeKind::Mesh: {
-            auto mesh = std::make_unique<btTriangleMesh>();
-            for (size_t i = 0; i + 2 < s.triangles.size(); i += 3)
-                mesh->addTriangle(toBt(s.triangles[i]), toBt(s.triangles[i + 1]), toBt(s.triangles[i + 2]));
-            if (mesh->getNumTriangles() == 0) {
-                made = std::make_unique<btBoxShape>(btVector3(0.01f, 0.01f, 0.01f));
-            } else {
-                made = std::make_unique<btBvhTriangleMeshShape>(mesh.get(), true);
-                meshes_.push_back(std::move(mesh));
-            }
-            break;
-        }
-    }
-    btCollisionShape* raw = made.get();
-    shapes_.push_back(std::move(made));
-    return raw;
+    return makeShape(s, worldTriangles, shapes_, meshes_);
 }
 
 glm::vec3 BareDrag::heldPosition() const {
@@ -252,32 +133,13 @@ void BareDrag::physicsStep(const DragStep& s) {
         body->getMotionState()->setWorldTransform(t);
         body->setWorldTransform(t);
     }
-    // His controller: out of any overlap, then down onto the ground.
-    const btTransform at(btQuaternion::getIdentity(), toBt(s.capsuleCenter));
-    probe_->setWorldTransform(at);
-    Penetration<Tag> penetration;
-    penetration.self = player_;
-    penetration.mask = w.playerMask;
-    world_->contactTest(probe_.get(), penetration);
-    Sweep<Tag> ground(player_, w.playerMask);
-    btTransform down = at;
-    down.getOrigin() += btVector3(0, -0.35f, 0);
-    world_->convexSweepTest(capsule_.get(), at, down, ground, 0);
-    benchmark::DoNotOptimize(ground.m_closestHitFraction);
+    // His controller's casts.
+    controllerCasts<Tag>(*world_, *probe_, *capsule_, player_, s.capsuleCenter, w.playerMask);
 
     anchorFrom_ = anchorTo_;
     anchorTo_ = s.anchor;
     for (substep_ = 0; substep_ < w.substeps; ++substep_) world_->stepSimulation(w.stepSeconds / w.substeps, 0);
-    int touching = 0;
-    for (int i = 0; i < dispatcher_->getNumManifolds(); ++i) {
-        const btPersistentManifold* m = dispatcher_->getManifoldByIndexInternal(i);
-        for (int k = 0; k < m->getNumContacts(); ++k)
-            if (m->getContactPoint(k).getDistance() <= 0) {
-                ++touching;
-                break;
-            }
-    }
-    benchmark::DoNotOptimize(touching);
+    readContacts(*dispatcher_);
 }
 
 void BareDrag::preTick(btDynamicsWorld* world, float) { static_cast<BareDrag*>(world->getWorldUserInfo())->beforeSubstep(); }
@@ -360,9 +222,7 @@ void BareDrag::afterSubstep() {
 }
 
 void BareDrag::line(const glm::vec3& from, const glm::vec3& to, std::uint32_t mask) {
-    Ray<Tag> ray(toBt(from), toBt(to), mask);
-    world_->rayTest(ray.m_rayFromWorld, ray.m_rayToWorld, ray);
-    benchmark::DoNotOptimize(ray.m_closestHitFraction);
+    castLine<Tag>(*world_, from, to, mask);
 }
 
 }  // namespace bench

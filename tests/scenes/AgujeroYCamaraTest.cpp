@@ -25,7 +25,7 @@
 #include "platform/physics/PhysicsWorld.h"
 #include "platform/physics/RaycastHit.h"
 #include "platform/render/ParticleEmitter.h"
-#include "tests/support/EngineFixture.h"
+#include "tests/scenes/CasaDePrueba.h"
 #include "world/items/Martillo.h"
 #include "world/player/Camara.h"
 #include "world/player/Cartera.h"
@@ -49,33 +49,13 @@ const char* const clip_romper = "generated/sounds/destruir_camara.wav";
 const char* const clip_pitido = "generated/sounds/camara_beep_beep.wav";
 const vec3 lejos{-6, 0, -5};
 
-class AgujeroYCamara : public testing_support::EngineFixture {
+class AgujeroYCamara : public pruebas_casa::CasaDePrueba {
 protected:
-    AgujeroYCamara() {
-        encerrado::setupGame(engine(), platform::CommandLine{});
-        // No interstitial fills, so none covers the game and holds its time.
-        engine().subsystem<platform::AdService>()->script().setLoads(platform::AdUnit::Interstitial,
-                                                                      platform::AdLoadOutcome::never());
-        loadSceneFile("scenes/EscenaJuego.json", "EscenaJuego");
-    }
-
-    SceneObject* at(const std::string& path) {
-        const std::string rest = path.substr(1);
-        const size_t slash = rest.find('/');
-        for (SceneObject* root : engine().activeScene().roots())
-            if (root->name() == rest.substr(0, slash)) {
-                if (slash == std::string::npos) return root;
-                if (platform::Transform* t = root->transform().find(rest.substr(slash + 1))) return &t->object();
-            }
-        return nullptr;
-    }
-    SceneObject& jugador() { return *at("/Jugador"); }
     encerrado::Jugador& el_jugador() { return *jugador().getComponent<encerrado::Jugador>(); }
     Pasadiso& agujero() { return *at("/Casa/Planta baja/Bano/Agujero a la cocina")->getComponent<Pasadiso>(); }
     CamaraDeVigilancia& camara() {
         return *at("/Casa/Planta baja/Recibidor/Camara de vigilancia")->getComponent<CamaraDeVigilancia>();
     }
-    Psicopata& enemigo() { return *at("/Psicopata")->getComponent<Psicopata>(); }
     platform::Component* estado(const std::string& clase) {
         for (auto& c : at("/Psicopata")->components())
             if (c->className() == clase) return c.get();
@@ -93,19 +73,12 @@ protected:
         enemigo().persiguiendo = false;
         enemigo().inmovil = false;
     }
-    void ojosAbiertos() {
-        stepSeconds(encerrado::Parpadeo::tiempo_ojos_cerrados + encerrado::Parpadeo::tiempo_hasta_moverse + 0.05);
-    }
     std::vector<platform::AudioRequest> pedidos(platform::AudioRequest::Kind tipo, const std::string& clip) {
-        std::vector<platform::AudioRequest> out;
-        for (auto& r : engine().subsystem<platform::AudioSystem>()->recording()->requests())
-            if (r.kind == tipo && r.clip == clip) out.push_back(r);
-        return out;
+        return pedidos_donde([&](const platform::AudioRequest& r) { return r.kind == tipo && r.clip == clip; });
     }
     std::vector<platform::AudioRequest> sonidos(const std::string& clip) {
         return pedidos(platform::AudioRequest::Kind::OneShot, clip);
     }
-    void olvidar_sonidos() { engine().subsystem<platform::AudioSystem>()->recording()->clearRequests(); }
     // Turns the player and his view toward `punto`, as the look pad would.
     void mirar(const vec3& punto) {
         SceneObject& camara_jugador = encerrado::Camara::buscar(engine())->object();

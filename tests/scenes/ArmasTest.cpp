@@ -28,7 +28,7 @@
 #include "platform/physics/RaycastHit.h"
 #include "platform/physics/RigidBody.h"
 #include "platform/ui/Text.h"
-#include "tests/support/EngineFixture.h"
+#include "tests/scenes/CasaDePrueba.h"
 #include "world/items/Bambu.h"
 #include "world/items/Cartucho.h"
 #include "world/items/Dardo.h"
@@ -70,27 +70,15 @@ const char* const rutas_dardos[] = {"/Casa/Planta baja/Cocina/Dardo de la cocina
 // The player's origin is the centre of his capsule, this far above his feet.
 constexpr float medio_cuerpo = 0.9f;
 
-class Armas : public testing_support::EngineFixture {
+class Armas : public pruebas_casa::CasaDePrueba {
 protected:
-    Armas() {
-        encerrado::setupGame(engine(), platform::CommandLine{});
-        loadSceneFile("scenes/EscenaJuego.json", "EscenaJuego");
+    Armas() : CasaDePrueba(Intersticiales::ComoEnElJuego) {
         // The keys act once the eyes are open; the player then stands where a
         // test puts him, his controller off.
-        stepSeconds(encerrado::Parpadeo::tiempo_ojos_cerrados + encerrado::Parpadeo::tiempo_hasta_moverse + 0.05);
+        ojosAbiertos();
         if (auto* fp = jugador().getComponent<platform::FirstPersonController>()) fp->setEnabled(false);
     }
 
-    SceneObject* at(const std::string& path) {
-        const std::string rest = path.substr(1);
-        const size_t slash = rest.find('/');
-        for (SceneObject* root : engine().activeScene().roots())
-            if (root->name() == rest.substr(0, slash)) {
-                if (slash == std::string::npos) return root;
-                if (platform::Transform* t = root->transform().find(rest.substr(slash + 1))) return &t->object();
-            }
-        return nullptr;
-    }
     template <class T>
     T& en(const std::string& path) {
         SceneObject* o = at(path);
@@ -100,10 +88,8 @@ protected:
         return *t;
     }
 
-    SceneObject& jugador() { return *at("/Jugador"); }
     SceneObject& camara() { return encerrado::Camara::buscar(engine())->object(); }
     Cartera& cartera() { return *Cartera::actual(); }
-    encerrado::Psicopata& enemigo() { return *at("/Psicopata")->getComponent<encerrado::Psicopata>(); }
     Escopeta& escopeta() { return en<Escopeta>(ruta_escopeta); }
     Bambu& bambu_suelto() { return en<Bambu>(ruta_bambu); }
     Bambu& bambu_en_mano() { return *Bambu::en_mano(); }
@@ -166,14 +152,11 @@ protected:
     }
 
     std::vector<platform::AudioRequest> sonidos(const std::string& clip) {
-        std::vector<platform::AudioRequest> out;
-        for (auto& r : engine().subsystem<platform::AudioSystem>()->recording()->requests())
-            if ((r.kind == platform::AudioRequest::Kind::Play || r.kind == platform::AudioRequest::Kind::OneShot) &&
-                r.clip.find(clip) != std::string::npos)
-                out.push_back(r);
-        return out;
+        return pedidos_donde([&](const platform::AudioRequest& r) {
+            return (r.kind == platform::AudioRequest::Kind::Play || r.kind == platform::AudioRequest::Kind::OneShot) &&
+                   r.clip.find(clip) != std::string::npos;
+        });
     }
-    void olvidar_sonidos() { engine().subsystem<platform::AudioSystem>()->recording()->clearRequests(); }
 
     std::string estado_escopeta() {
         auto* a = ObjetosEnMano::escopeta->getComponentInChildren<platform::Animator>();

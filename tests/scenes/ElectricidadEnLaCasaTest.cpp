@@ -26,7 +26,7 @@
 #include "platform/core/Math.h"
 #include "platform/render/Mesh.h"
 #include "platform/render/MeshRenderer.h"
-#include "tests/support/EngineFixture.h"
+#include "tests/scenes/CasaDePrueba.h"
 #include "world/items/Objeto.h"
 #include "world/items/Pinza.h"
 #include "world/player/Camara.h"
@@ -52,21 +52,8 @@ const char* const sonido_cortar = "generated/sounds/cortar.wav";
 // The Cortar icon of the view (the action's number).
 const int icono_cortar = static_cast<int>(Elemento::Accion::Cortar);
 
-class ElectricidadEnLaCasa : public testing_support::EngineFixture {
+class ElectricidadEnLaCasa : public pruebas_casa::CasaDePrueba {
 protected:
-    ElectricidadEnLaCasa() {
-        encerrado::setupGame(engine(), platform::CommandLine{});
-        // No interstitial fills, so none covers the game and holds its time.
-        engine().subsystem<platform::AdService>()->script().setLoads(platform::AdUnit::Interstitial,
-                                                                      platform::AdLoadOutcome::never());
-        loadSceneFile("scenes/EscenaJuego.json", "EscenaJuego");
-    }
-
-    void ojosAbiertos() {
-        stepSeconds(encerrado::Parpadeo::tiempo_ojos_cerrados + encerrado::Parpadeo::tiempo_hasta_moverse + 0.05);
-    }
-
-    SceneObject& jugador() { return *find("Jugador"); }
     TrabaElectricidad& traba() { return *engine().findObjectOfType<TrabaElectricidad>(); }
     CajaDeFusibles& caja() { return *engine().findObjectOfType<CajaDeFusibles>(); }
     CortadorDeElectricidad& cortador() { return *engine().findObjectOfType<CortadorDeElectricidad>(); }
@@ -115,12 +102,10 @@ protected:
     bool rojo(int slot) { return traba().renderizador_caja->material(slot) == traba().rojo.value; }
 
     std::vector<platform::AudioRequest> cortes() {
-        std::vector<platform::AudioRequest> out;
-        for (auto& r : engine().subsystem<platform::AudioSystem>()->recording()->requests())
-            if (r.kind == platform::AudioRequest::Kind::OneShot && r.clip == sonido_cortar) out.push_back(r);
-        return out;
+        return pedidos_donde([](const platform::AudioRequest& r) {
+            return r.kind == platform::AudioRequest::Kind::OneShot && r.clip == sonido_cortar;
+        });
     }
-    void olvidarSonidos() { engine().subsystem<platform::AudioSystem>()->recording()->clearRequests(); }
 
     // Brushes past the fuse box so that its prop falls, and lets it land.
     void tirarLaLata() {
@@ -192,7 +177,7 @@ TEST_P(CortesEnOrden, TwoCutsWithThePliersUndoTheLockOnce) {
         SCOPED_TRACE(c.que);
         mirar(*c.elemento);
         EXPECT_EQ(vista().obtener_elemento(), icono_cortar) << "offered with the pliers";
-        olvidarSonidos();
+        olvidar_sonidos();
         pressKey("e");
         step();
         EXPECT_TRUE(verde(c.luz));
@@ -215,7 +200,7 @@ TEST_P(CortesEnOrden, TwoCutsWithThePliersUndoTheLockOnce) {
     EXPECT_TRUE(traba().cable_cortado_1->activeInHierarchy() && traba().cable_cortado_2->activeInHierarchy());
 
     // Pressing at both again, and the lock's own cuts called again, change nothing.
-    olvidarSonidos();
+    olvidar_sonidos();
     for (Elemento* e : {static_cast<Elemento*>(&caja()), static_cast<Elemento*>(&traba())}) pulsar(*e);
     caja().accion_general();
     traba().accion_general();
@@ -291,7 +276,7 @@ TEST_F(ElectricidadEnLaCasa, ThePowerCutterSwitchesTheCrawlHoleOffAndThenOffersN
     tomarPinza();
     mirar(c);
     EXPECT_EQ(vista().obtener_elemento(), icono_cortar);
-    olvidarSonidos();
+    olvidar_sonidos();
     pressKey("e");
     step();
     EXPECT_FALSE(hueco.con_electricidad);

@@ -30,7 +30,7 @@
 #include "platform/physics/CapsuleCollider.h"
 #include "platform/physics/FirstPersonController.h"
 #include "platform/physics/MeshCollider.h"
-#include "tests/support/EngineFixture.h"
+#include "tests/scenes/CasaDePrueba.h"
 #include "world/items/Arma.h"
 #include "world/items/Cartucho.h"
 #include "world/items/Codigo.h"
@@ -47,26 +47,10 @@ namespace {
 float plano(const vec3& a, const vec3& b) { return glm::length(glm::vec2(a.x - b.x, a.z - b.z)); }
 int planta(float y) { return static_cast<int>(std::lround(y / 3)); }
 
-class EnemigoEnLaCasa : public testing_support::EngineFixture {
+class EnemigoEnLaCasa : public pruebas_casa::CasaDePrueba {
 protected:
-    EnemigoEnLaCasa() {
-        encerrado::setupGame(engine(), platform::CommandLine{});
-        loadSceneFile("scenes/EscenaJuego.json", "EscenaJuego");
-    }
+    EnemigoEnLaCasa() : CasaDePrueba(Intersticiales::ComoEnElJuego) {}
 
-    // The object at an absolute path of names.
-    SceneObject* at(const std::string& path) {
-        const std::string rest = path.substr(1);
-        const size_t slash = rest.find('/');
-        for (SceneObject* root : engine().activeScene().roots())
-            if (root->name() == rest.substr(0, slash)) {
-                if (slash == std::string::npos) return root;
-                if (platform::Transform* t = root->transform().find(rest.substr(slash + 1))) return &t->object();
-            }
-        return nullptr;
-    }
-
-    Psicopata& enemigo() { return *at("/Psicopata")->getComponent<Psicopata>(); }
     encerrado::VistaPsicopata& vista() { return *at("/Psicopata/Vista")->getComponent<encerrado::VistaPsicopata>(); }
     platform::NavigationAgent& agente() { return *at("/Psicopata")->getComponent<platform::NavigationAgent>(); }
     platform::Animator& animador() { return *at("/Psicopata/Cuerpo")->getComponent<platform::Animator>(); }
@@ -110,21 +94,9 @@ protected:
     }
 
     std::vector<platform::AudioRequest> pasos() {
-        std::vector<platform::AudioRequest> out;
-        for (auto& r : engine().subsystem<platform::AudioSystem>()->recording()->requests())
-            if (r.kind == platform::AudioRequest::Kind::Play && r.source == "Psicopata/Pasos") out.push_back(r);
-        return out;
-    }
-    void olvidar_sonidos() { engine().subsystem<platform::AudioSystem>()->recording()->clearRequests(); }
-
-    template <class F>
-    bool hasta(F cond, double segundos) {
-        const double fin = engine().time().now() + segundos;
-        while (engine().time().now() < fin) {
-            if (cond()) return true;
-            step();
-        }
-        return cond();
+        return pedidos_donde([](const platform::AudioRequest& r) {
+            return r.kind == platform::AudioRequest::Kind::Play && r.source == "Psicopata/Pasos";
+        });
     }
 };
 
@@ -221,7 +193,7 @@ TEST_F(EnemigoEnLaCasa, AThrownItemThatLandsDrawsHimThereThenHeStandsAlertThenPa
     });
     ASSERT_NE(item, nullptr);
     // His hands work once his eyes are open.
-    stepSeconds(encerrado::Parpadeo::tiempo_ojos_cerrados + encerrado::Parpadeo::tiempo_hasta_moverse + 0.05);
+    ojosAbiertos();
     // In the hall, facing its open floor.
     poner_jugador({0, 0, -2.2f}, 180);
     step(2);

@@ -21,7 +21,7 @@
 #include "platform/render/Camera.h"
 #include "platform/render/Mesh.h"
 #include "platform/render/MeshRenderer.h"
-#include "tests/support/EngineFixture.h"
+#include "tests/scenes/CasaDePrueba.h"
 #include "interface/effects/Parpadeo.h"
 #include "interface/ui/BotonArrojar.h"
 #include "interface/ui/Soltar.h"
@@ -73,26 +73,11 @@ namespace {
 // Where a point lies on the plan, without its height.
 glm::vec2 planta(const vec3& v) { return {v.x, v.z}; }
 
-class EscenaJuego : public testing_support::EngineFixture {
+class EscenaJuego : public pruebas_casa::CasaDePrueba {
 protected:
-    EscenaJuego() {
-        encerrado::setupGame(engine(), platform::CommandLine{});
-        loadSceneFile("scenes/EscenaJuego.json", "EscenaJuego");
-    }
+    EscenaJuego() : CasaDePrueba(Intersticiales::ComoEnElJuego) {}
 
     int layer(const char* name) { return engine().project().layer(name); }
-
-    // The object at an absolute path of names, "/Casa/Planta baja/...".
-    SceneObject* at(const std::string& path) {
-        const std::string rest = path.substr(1);
-        const size_t slash = rest.find('/');
-        for (SceneObject* root : engine().activeScene().roots())
-            if (root->name() == rest.substr(0, slash)) {
-                if (slash == std::string::npos) return root;
-                if (platform::Transform* t = root->transform().find(rest.substr(slash + 1))) return &t->object();
-            }
-        return nullptr;
-    }
 
     // The room an object stands in: the child of its storey.
     static const SceneObject* roomOf(const SceneObject& o) {
@@ -109,12 +94,6 @@ protected:
         return out;
     }
 
-    SceneObject& jugador() { return *at("/Jugador"); }
-
-    // Until the eyelids have opened the player neither walks nor looks.
-    void ojosAbiertos() {
-        stepSeconds(encerrado::Parpadeo::tiempo_ojos_cerrados + encerrado::Parpadeo::tiempo_hasta_moverse + 0.05);
-    }
 };
 
 // An item lying in the safe or the chest: the lock of that piece of

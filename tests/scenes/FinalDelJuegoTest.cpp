@@ -17,7 +17,7 @@
 #include "platform/core/Scene.h"
 #include "platform/core/SceneManager.h"
 #include "platform/render/Camera.h"
-#include "tests/support/EngineFixture.h"
+#include "tests/scenes/CasaDePrueba.h"
 #include "enemy/Psicopata.h"
 #include "world/player/Camara.h"
 #include "world/player/Jugador.h"
@@ -39,11 +39,9 @@ constexpr double salida = 8.5;
 // The front of the house.
 constexpr float fachada_sur = -7;
 
-class FinalDelJuego : public testing_support::EngineFixture {
+class FinalDelJuego : public pruebas_casa::CasaDePrueba {
 protected:
-    FinalDelJuego() {
-        encerrado::setupGame(engine(), platform::CommandLine{});
-        loadSceneFile("scenes/EscenaJuego.json", "EscenaJuego");
+    FinalDelJuego() : CasaDePrueba(Intersticiales::ComoEnElJuego) {
         engine().scenes().onSceneLoaded(vivo_, [this](platform::Scene& s) {
             if (s.name() == "EscenaMenu") cargas_del_menu_.push_back(engine().time().now());
         });

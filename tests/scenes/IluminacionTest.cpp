@@ -12,7 +12,7 @@
 #include "platform/render/Light.h"
 #include "platform/render/LightReach.h"
 #include "platform/render/MeshRenderer.h"
-#include "tests/support/EngineFixture.h"
+#include "tests/scenes/CasaDePrueba.h"
 
 using platform::Light;
 using platform::LightReach;
@@ -31,11 +31,9 @@ struct Room {
     std::vector<WorldBox> floors;
 };
 
-class Iluminacion : public testing_support::EngineFixture {
+class Iluminacion : public pruebas_casa::CasaDePrueba {
 protected:
-    Iluminacion() {
-        encerrado::setupGame(engine(), platform::CommandLine{});
-        loadSceneFile("scenes/EscenaJuego.json", "EscenaJuego");
+    Iluminacion() : CasaDePrueba(Intersticiales::ComoEnElJuego) {
     }
 
     static WorldBox boxOf(const MeshRenderer& r) {

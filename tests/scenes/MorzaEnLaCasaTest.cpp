@@ -26,7 +26,7 @@
 #include "platform/physics/PhysicsWorld.h"
 #include "platform/physics/RaycastHit.h"
 #include "platform/physics/RigidBody.h"
-#include "tests/support/EngineFixture.h"
+#include "tests/scenes/CasaDePrueba.h"
 #include "world/items/CajaDeMadera.h"
 #include "world/items/LlaveAzul.h"
 #include "world/items/Martillo.h"
@@ -51,15 +51,9 @@ const char* const sonido_caja = "generated/sounds/caja_rompiendose.wav";
 
 float plano(const vec3& a, const vec3& b) { return glm::length(glm::vec2(a.x - b.x, a.z - b.z)); }
 
-class MorzaEnLaCasa : public testing_support::EngineFixture {
+class MorzaEnLaCasa : public pruebas_casa::CasaDePrueba {
 protected:
-    MorzaEnLaCasa() {
-        encerrado::setupGame(engine(), platform::CommandLine{});
-        engine().subsystem<platform::AdService>()->script().setLoads(platform::AdUnit::Interstitial,
-                                                                      platform::AdLoadOutcome::never());
-        loadSceneFile("scenes/EscenaJuego.json", "EscenaJuego");
-        preparar();
-    }
+    MorzaEnLaCasa() { preparar(); }
 
     void preparar() {
         caja_ = at("/Casa/Sotano/Sotano/Baul/Interior/Caja de madera")->getComponent<CajaDeMadera>();
@@ -67,20 +61,8 @@ protected:
         // He must come for the noise, never for the player in sight.
         at("/Psicopata/Vista")->getComponent<encerrado::VistaPsicopata>()->hacer_ojos_ciegos = true;
         // The action key works once the eyes are open.
-        stepSeconds(encerrado::Parpadeo::tiempo_ojos_cerrados + encerrado::Parpadeo::tiempo_hasta_moverse + 0.05);
+        ojosAbiertos();
         if (auto* c = at("/Jugador")->getComponent<platform::FirstPersonController>()) c->setEnabled(false);
-    }
-
-    // The object at an absolute path of names.
-    SceneObject* at(const std::string& path) {
-        const std::string rest = path.substr(1);
-        const size_t slash = rest.find('/');
-        for (SceneObject* root : engine().activeScene().roots())
-            if (root->name() == rest.substr(0, slash)) {
-                if (slash == std::string::npos) return root;
-                if (platform::Transform* t = root->transform().find(rest.substr(slash + 1))) return &t->object();
-            }
-        return nullptr;
     }
 
     Morza& morza() { return *at("/Casa/Sotano/Sotano/Morza")->getComponent<Morza>(); }
@@ -88,9 +70,7 @@ protected:
     CajaDeMadera& caja() { return *caja_; }
     encerrado::Baul& baul() { return *at("/Casa/Sotano/Sotano/Baul/Cerradura")->getComponent<encerrado::Baul>(); }
     SceneObject& llave() { return *at("/Casa/Sotano/Sotano/Morza/Escondite/Llave azul"); }
-    Psicopata& enemigo() { return *at("/Psicopata")->getComponent<Psicopata>(); }
     Cartera& cartera() { return *Cartera::actual(); }
-    SceneObject& jugador() { return *at("/Jugador"); }
 
     bool persigue_un_ruido() {
         for (auto& c : at("/Psicopata")->components())
@@ -139,12 +119,10 @@ protected:
     encerrado::Elemento* en_vista() { return encerrado::Vista::vista->elemento_en_vista.get(); }
 
     std::vector<platform::AudioRequest> de_una_vez(const std::string& prefijo) {
-        std::vector<platform::AudioRequest> out;
-        for (auto& r : engine().subsystem<platform::AudioSystem>()->recording()->requests())
-            if (r.kind == platform::AudioRequest::Kind::OneShot && r.clip.rfind(prefijo, 0) == 0) out.push_back(r);
-        return out;
+        return pedidos_donde([&](const platform::AudioRequest& r) {
+            return r.kind == platform::AudioRequest::Kind::OneShot && r.clip.rfind(prefijo, 0) == 0;
+        });
     }
-    void olvidar_sonidos() { engine().subsystem<platform::AudioSystem>()->recording()->clearRequests(); }
 
     // The chest opened and the box taken from it.
     void con_la_caja() {

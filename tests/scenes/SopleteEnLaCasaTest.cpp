@@ -19,7 +19,7 @@
 #include "platform/physics/RaycastHit.h"
 #include "platform/physics/RigidBody.h"
 #include "platform/ui/Image.h"
-#include "tests/support/EngineFixture.h"
+#include "tests/scenes/CasaDePrueba.h"
 #include "world/items/CamaraFotografica.h"
 #include "world/items/Soplete.h"
 #include "world/player/Cartera.h"
@@ -35,13 +35,9 @@ using platform::vec3;
 namespace pruebas_soplete_en_la_casa {
 namespace {
 
-class SopleteEnLaCasa : public testing_support::EngineFixture {
+class SopleteEnLaCasa : public pruebas_casa::CasaDePrueba {
 protected:
     SopleteEnLaCasa() {
-        encerrado::setupGame(engine(), platform::CommandLine{});
-        engine().subsystem<platform::AdService>()->script().setLoads(platform::AdUnit::Interstitial,
-                                                                      platform::AdLoadOutcome::never());
-        loadSceneFile("scenes/EscenaJuego.json", "EscenaJuego");
         step();
         estado_ = EstadoEscena::estadoEscena.get();
         // The default options leave them out: show both, as the extra locks do.
@@ -54,7 +50,6 @@ protected:
 
     encerrado::Soplete* soplete() { return estado_->soplete->getComponent<encerrado::Soplete>(); }
     encerrado::TrabaSoplete* traba() { return estado_->tubo->getComponent<encerrado::TrabaSoplete>(); }
-    SceneObject& jugador() { return engine().findObjectOfType<encerrado::Jugador>()->object(); }
 
     EstadoEscena* estado_ = nullptr;
 };

@@ -30,7 +30,7 @@
 #include "platform/physics/FirstPersonController.h"
 #include "platform/physics/MeshCollider.h"
 #include "platform/physics/RigidBody.h"
-#include "tests/support/EngineFixture.h"
+#include "tests/scenes/CasaDePrueba.h"
 #include "world/player/Jugador.h"
 
 using platform::AudioRequest;
@@ -40,37 +40,21 @@ namespace {
 
 float plano(const vec3& a, const vec3& b) { return glm::length(glm::vec2(a.x - b.x, a.z - b.z)); }
 
-class ZonasDeLaCasa : public testing_support::EngineFixture {
+class ZonasDeLaCasa : public pruebas_casa::CasaDePrueba {
 protected:
-    ZonasDeLaCasa() {
-        encerrado::setupGame(engine(), platform::CommandLine{});
-        // No interstitial fills, so none holds the game's time.
-        engine().subsystem<platform::AdService>()->script().setLoads(platform::AdUnit::Interstitial,
-                                                                      platform::AdLoadOutcome::never());
-        cargar();
-    }
+    ZonasDeLaCasa() { sin_errores(); }
     void cargar() {
         loadSceneFile("scenes/EscenaJuego.json", "EscenaJuego");
+        sin_errores();
+    }
+    void sin_errores() {
         for (const auto& e : engine().scenes().lastErrors()) ADD_FAILURE() << e;
     }
     encerrado::Jugador& jugador() { return *component<encerrado::Jugador>("Jugador"); }
-    encerrado::Psicopata& enemigo() { return *component<encerrado::Psicopata>("Psicopata"); }
     std::vector<AudioRequest> pedidos(AudioRequest::Kind tipo, const std::string& inicio) {
-        std::vector<AudioRequest> out;
-        for (auto& r : engine().subsystem<platform::AudioSystem>()->recording()->requests())
-            if (r.kind == tipo && (tipo == AudioRequest::Kind::OneShot ? r.clip : r.source).rfind(inicio, 0) == 0)
-                out.push_back(r);
-        return out;
-    }
-    void olvidar_sonidos() { engine().subsystem<platform::AudioSystem>()->recording()->clearRequests(); }
-    template <class F>
-    bool hasta(F cond, double segundos) {
-        const double fin = engine().time().now() + segundos;
-        while (engine().time().now() < fin) {
-            if (cond()) return true;
-            step();
-        }
-        return cond();
+        return pedidos_donde([&](const AudioRequest& r) {
+            return r.kind == tipo && (tipo == AudioRequest::Kind::OneShot ? r.clip : r.source).rfind(inicio, 0) == 0;
+        });
     }
     // The middle of an object's trigger, where the player's centre goes to be inside it.
     vec3 centro_del_disparador(const std::string& nombre) {

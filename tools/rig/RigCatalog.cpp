@@ -164,6 +164,33 @@ private:
     bool ok_ = true;
 };
 
+// A controller and its clips written out, and their entry in the manifest
+// under `name`: the controller's file, what it animates (unless null) and
+// each clip with the fields its kind of clip has; `more` holds fields of the
+// entry that come before its clips.
+template <class Clips, class ClipJson>
+void addAnimation(Writer& write, Json& manifest, const std::string& name, const Json& controller, Json animates,
+                  const Clips& clips, ClipJson clipJson, bool indentedClips = false, const Json& more = nullptr) {
+    Json entry;
+    const std::string controllerFile = name + ".controller.json";
+    write(controllerFile, controller, true);
+    entry["controller"] = {{"file", controllerFile}};
+    if (!animates.is_null()) entry["animates"] = std::move(animates);
+    if (more.is_object())
+        for (const auto& [key, value] : more.items()) entry[key] = value;
+    Json list = Json::array();
+    for (const auto& c : clips) {
+        const std::string file = c.file + ".clip.json";
+        write(file, clipJson(c), indentedClips);
+        Json j = {{"state", c.state}, {"file", file}, {"seconds", c.length}};
+        if constexpr (requires { c.loop; }) j["loop"] = c.loop;
+        if constexpr (requires { c.use; }) j["use"] = c.use;
+        list.push_back(std::move(j));
+    }
+    entry["clips"] = std::move(list);
+    manifest[name] = std::move(entry);
+}
+
 const char* jointName(Skeleton::JointKind k) {
     switch (k) {
         case Skeleton::JointKind::ConeTwist: return "ConeTwistJoint";
@@ -254,33 +281,12 @@ bool RigCatalog::writeAll(const std::filesystem::path& folder, const Options& op
     manifest["psicopata"] = std::move(enemy);
 
     // The player's body.
-    Json player;
-    write("jugador.controller.json", PlayerMotion::controllerJson(assetFolder), true);
-    player["controller"] = {{"file", "jugador.controller.json"}};
-    player["animates"] = PlayerMotion::animated;
-    player["eyeHeight"] = {{"standing", PlayerMotion::standingEye}, {"crouching", PlayerMotion::crouchingEye}};
-    Json playerClips = Json::array();
-    for (const auto& c : PlayerMotion::clips()) {
-        const std::string file = c.file + ".clip.json";
-        write(file, PlayerMotion::clipJson(c), false);
-        playerClips.push_back({{"state", c.state}, {"file", file}, {"seconds", c.length}, {"use", c.use}});
-    }
-    player["clips"] = std::move(playerClips);
-    manifest["jugador"] = std::move(player);
-
+    addAnimation(write, manifest, "jugador", PlayerMotion::controllerJson(assetFolder), PlayerMotion::animated,
+                 PlayerMotion::clips(), PlayerMotion::clipJson, false,
+                 {{"eyeHeight", {{"standing", PlayerMotion::standingEye}, {"crouching", PlayerMotion::crouchingEye}}}});
     // The eyelids.
-    Json lids;
-    write("parpado.controller.json", EyelidMotion::controllerJson(assetFolder), true);
-    lids["controller"] = {{"file", "parpado.controller.json"}};
-    lids["animates"] = Json::array({EyelidMotion::upper, EyelidMotion::lower});
-    Json lidClips = Json::array();
-    for (const auto& c : EyelidMotion::clips()) {
-        const std::string file = c.file + ".clip.json";
-        write(file, EyelidMotion::clipJson(c), false);
-        lidClips.push_back({{"state", c.state}, {"file", file}, {"seconds", c.length}, {"use", c.use}});
-    }
-    lids["clips"] = std::move(lidClips);
-    manifest["parpado"] = std::move(lids);
+    addAnimation(write, manifest, "parpado", EyelidMotion::controllerJson(assetFolder),
+                 Json::array({EyelidMotion::upper, EyelidMotion::lower}), EyelidMotion::clips(), EyelidMotion::clipJson);
 
     // The menu's loader.
     write("cargador.controller.json", LoaderMotion::controllerJson(assetFolder), true);
@@ -295,135 +301,40 @@ bool RigCatalog::writeAll(const std::filesystem::path& folder, const Options& op
                                 {"seconds", LoaderMotion::length}, {"use", "the game scene is loading"}}})}};
 
     // The intro's loader.
-    Json loader;
-    write("cargador_exterior.controller.json", IntroLoaderMotion::controllerJson(assetFolder), true);
-    loader["controller"] = {{"file", "cargador_exterior.controller.json"}};
-    loader["animates"] = Json::array({IntroLoaderMotion::screen, IntroLoaderMotion::dots[0], IntroLoaderMotion::dots[1], IntroLoaderMotion::dots[2]});
-    Json loaderClips = Json::array();
-    for (const auto& c : IntroLoaderMotion::clips()) {
-        const std::string file = c.file + ".clip.json";
-        write(file, IntroLoaderMotion::clipJson(c), true);
-        loaderClips.push_back({{"state", c.state}, {"file", file}, {"seconds", c.length}, {"loop", c.loop}, {"use", c.use}});
-    }
-    loader["clips"] = std::move(loaderClips);
-    manifest["cargador_exterior"] = std::move(loader);
-
+    addAnimation(write, manifest, "cargador_exterior", IntroLoaderMotion::controllerJson(assetFolder),
+                 Json::array({IntroLoaderMotion::screen, IntroLoaderMotion::dots[0], IntroLoaderMotion::dots[1],
+                              IntroLoaderMotion::dots[2]}),
+                 IntroLoaderMotion::clips(), IntroLoaderMotion::clipJson, true);
     // The final door's leaf.
-    Json door;
-    write("puerta_final.controller.json", FinalDoorMotion::controllerJson(assetFolder), true);
-    door["controller"] = {{"file", "puerta_final.controller.json"}};
-    Json doorClips = Json::array();
-    for (const auto& c : FinalDoorMotion::clips()) {
-        const std::string file = c.file + ".clip.json";
-        write(file, FinalDoorMotion::clipJson(c), false);
-        doorClips.push_back({{"state", c.state}, {"file", file}, {"seconds", c.length}, {"use", c.use}});
-    }
-    door["clips"] = std::move(doorClips);
-    manifest["puerta_final"] = std::move(door);
-
+    addAnimation(write, manifest, "puerta_final", FinalDoorMotion::controllerJson(assetFolder), nullptr,
+                 FinalDoorMotion::clips(), FinalDoorMotion::clipJson);
     // The safe's door and the chest's lid.
-    for (const auto& piece : HingedLidMotion::pieces()) {
-        Json hinged;
-        const std::string controller = piece.name + ".controller.json";
-        write(controller, HingedLidMotion::controllerJson(piece, assetFolder), true);
-        hinged["controller"] = {{"file", controller}};
-        hinged["animates"] = Json::array({piece.child});
-        Json pieceClips = Json::array();
-        for (const auto& c : HingedLidMotion::clips(piece)) {
-            const std::string file = c.file + ".clip.json";
-            write(file, HingedLidMotion::clipJson(piece, c), false);
-            pieceClips.push_back({{"state", c.state}, {"file", file}, {"seconds", c.length}});
-        }
-        hinged["clips"] = std::move(pieceClips);
-        manifest[piece.name] = std::move(hinged);
-    }
-
+    for (const auto& piece : HingedLidMotion::pieces())
+        addAnimation(write, manifest, piece.name, HingedLidMotion::controllerJson(piece, assetFolder),
+                     Json::array({piece.child}), HingedLidMotion::clips(piece),
+                     [&](const auto& c) { return HingedLidMotion::clipJson(piece, c); });
     // The fuse box's switch and the power cutter's handle.
-    for (const auto& piece : LeverMotion::pieces()) {
-        Json lever;
-        const std::string controller = piece.name + ".controller.json";
-        write(controller, LeverMotion::controllerJson(piece, assetFolder), true);
-        lever["controller"] = {{"file", controller}};
-        lever["animates"] = Json::array({LeverMotion::lever});
-        Json leverClips = Json::array();
-        for (const auto& c : LeverMotion::clips(piece)) {
-            const std::string file = c.file + ".clip.json";
-            write(file, LeverMotion::clipJson(piece, c), false);
-            leverClips.push_back({{"state", c.state}, {"file", file}, {"seconds", c.length}, {"use", c.use}});
-        }
-        lever["clips"] = std::move(leverClips);
-        manifest[piece.name] = std::move(lever);
-    }
-
+    for (const auto& piece : LeverMotion::pieces())
+        addAnimation(write, manifest, piece.name, LeverMotion::controllerJson(piece, assetFolder),
+                     Json::array({LeverMotion::lever}), LeverMotion::clips(piece),
+                     [&](const auto& c) { return LeverMotion::clipJson(piece, c); });
     // The player's camera in the ending and the exit.
-    Json ending;
-    write("camara_final.controller.json", EndingMotion::controllerJson(assetFolder), true);
-    ending["controller"] = {{"file", "camara_final.controller.json"}};
-    ending["animates"] = Json::array({"", EndingMotion::exitObject});
-    Json endingClips = Json::array();
-    for (const auto& c : EndingMotion::clips()) {
-        const std::string file = c.file + ".clip.json";
-        write(file, EndingMotion::clipJson(c), false);
-        endingClips.push_back({{"state", c.state}, {"file", file}, {"seconds", c.length}, {"use", c.use}});
-    }
-    ending["clips"] = std::move(endingClips);
-    manifest["camara_final"] = std::move(ending);
-
+    addAnimation(write, manifest, "camara_final", EndingMotion::controllerJson(assetFolder),
+                 Json::array({"", EndingMotion::exitObject}), EndingMotion::clips(), EndingMotion::clipJson);
     // The red padlock's shackle.
-    Json padlock;
-    write("candado_rojo.controller.json", RedPadlockMotion::controllerJson(assetFolder), true);
-    padlock["controller"] = {{"file", "candado_rojo.controller.json"}};
-    padlock["animates"] = Json::array({RedPadlockMotion::shackle});
-    Json padlockClips = Json::array();
-    for (const auto& c : RedPadlockMotion::clips()) {
-        const std::string file = c.file + ".clip.json";
-        write(file, RedPadlockMotion::clipJson(c), false);
-        padlockClips.push_back({{"state", c.state}, {"file", file}, {"seconds", c.length}, {"use", c.use}});
-    }
-    padlock["clips"] = std::move(padlockClips);
-    manifest["candado_rojo"] = std::move(padlock);
-
+    addAnimation(write, manifest, "candado_rojo", RedPadlockMotion::controllerJson(assetFolder),
+                 Json::array({RedPadlockMotion::shackle}), RedPadlockMotion::clips(), RedPadlockMotion::clipJson);
     // The vise's moving jaw.
-    Json vise;
-    write("morza.controller.json", ViseMotion::controllerJson(assetFolder), true);
-    vise["controller"] = {{"file", "morza.controller.json"}};
-    vise["animates"] = Json::array({ViseMotion::jaw, ViseMotion::handle});
-    Json viseClips = Json::array();
-    for (const auto& c : ViseMotion::clips()) {
-        const std::string file = c.file + ".clip.json";
-        write(file, ViseMotion::clipJson(c), false);
-        viseClips.push_back({{"state", c.state}, {"file", file}, {"seconds", c.length}, {"use", c.use}});
-    }
-    vise["clips"] = std::move(viseClips);
-    manifest["morza"] = std::move(vise);
+    addAnimation(write, manifest, "morza", ViseMotion::controllerJson(assetFolder),
+                 Json::array({ViseMotion::jaw, ViseMotion::handle}), ViseMotion::clips(), ViseMotion::clipJson);
     // The boards of the floor that gives way.
-    Json collapse;
-    write("suelo_derrumbe.controller.json", FloorCollapseMotion::controllerJson(assetFolder), true);
-    collapse["controller"] = {{"file", "suelo_derrumbe.controller.json"}};
-    Json pieces = Json::array();
-    for (int i = 0; i < FloorCollapseMotion::pieceCount; ++i) pieces.push_back(FloorCollapseMotion::pieceName(i));
-    collapse["animates"] = std::move(pieces);
-    Json collapseClips = Json::array();
-    for (const auto& c : FloorCollapseMotion::clips()) {
-        const std::string file = c.file + ".clip.json";
-        write(file, FloorCollapseMotion::clipJson(c), false);
-        collapseClips.push_back({{"state", c.state}, {"file", file}, {"seconds", c.length}, {"use", c.use}});
-    }
-    collapse["clips"] = std::move(collapseClips);
-    manifest["suelo_derrumbe"] = std::move(collapse);
+    Json boards = Json::array();
+    for (int i = 0; i < FloorCollapseMotion::pieceCount; ++i) boards.push_back(FloorCollapseMotion::pieceName(i));
+    addAnimation(write, manifest, "suelo_derrumbe", FloorCollapseMotion::controllerJson(assetFolder), std::move(boards),
+                 FloorCollapseMotion::clips(), FloorCollapseMotion::clipJson);
     // The view crawling through a hole.
-    Json crawl;
-    write("pasar.controller.json", CrawlMotion::controllerJson(assetFolder), true);
-    crawl["controller"] = {{"file", "pasar.controller.json"}};
-    crawl["animates"] = Json::array({""});
-    Json crawlClips = Json::array();
-    for (const auto& c : CrawlMotion::clips()) {
-        const std::string file = c.file + ".clip.json";
-        write(file, CrawlMotion::clipJson(c), false);
-        crawlClips.push_back({{"state", c.state}, {"file", file}, {"seconds", c.length}, {"use", c.use}});
-    }
-    crawl["clips"] = std::move(crawlClips);
-    manifest["pasar"] = std::move(crawl);
+    addAnimation(write, manifest, "pasar", CrawlMotion::controllerJson(assetFolder), Json::array({""}),
+                 CrawlMotion::clips(), CrawlMotion::clipJson);
 
     if (!write("manifest.json", manifest, true)) return false;
     out.removeStale();

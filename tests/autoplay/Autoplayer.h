@@ -36,9 +36,11 @@ public:
     // Frames until `done` is true, for at most `seconds`; what it returned.
     template <class Done>
     bool waitFor(double seconds, Done done) {
+        // An interrupted frame ends the wait unasked: the scene may be gone.
         const double end = now() + seconds;
         while (!done()) {
-            if (now() >= end || !frame()) return done();
+            if (!frame()) return false;
+            if (now() >= end) return done();
         }
         return true;
     }

@@ -69,7 +69,9 @@ bool EscapePlan::undoBoard(const SceneObject& board) {
     // Each nail still in the board comes out on its own.
     for (int k = 0; k < board.transform().childCount(); ++k) {
         const SceneObject& nail = board.transform().child(k)->object();
-        if (!nail.getComponent<encerrado::TrabaClavo>() || !nail.activeInHierarchy()) continue;
+        const auto* pulled = nail.getComponent<encerrado::TrabaClavo>();
+        // One already out lies on the floor.
+        if (!pulled || pulled->quitado || !nail.activeInHierarchy()) continue;
         step("pull " + nail.name());
         if (!player_.use(board, nail)) return false;
         player_.wait(0.2);
@@ -240,9 +242,9 @@ bool EscapePlan::undoPipe(const SceneObject& pipe) {
 
 bool EscapePlan::openFinalDoor() {
     step("open the final door");
-    const encerrado::PuertaFinal* door = engine_.findObjectOfType<encerrado::PuertaFinal>();
+    platform::Ref<encerrado::PuertaFinal> door = engine_.findObjectOfType<encerrado::PuertaFinal>();
     if (!door || !player_.use(door->object())) return false;
-    if (!player_.waitFor(5, [&] { return door->abierta; })) return false;
+    if (!player_.waitFor(5, [&] { return door && door->abierta; })) return false;
     return true;
 }
 
@@ -257,8 +259,9 @@ SceneObject* EscapePlan::findShown(const std::string& name) const {
 EscapePlan::Outcome EscapePlan::run() {
     Outcome out;
     const double start = player_.now();
-    const EstadoEscena* house = EstadoEscena::estadoEscena.get();
-    const encerrado::PuertaFinal* door = engine_.findObjectOfType<encerrado::PuertaFinal>();
+    // Refs: a game over unloads the house under the plan.
+    platform::Ref<EstadoEscena> house = EstadoEscena::estadoEscena.get();
+    platform::Ref<encerrado::PuertaFinal> door = engine_.findObjectOfType<encerrado::PuertaFinal>();
     if (!house || !door) {
         out.step = "the house";
         out.why = "no game scene";
@@ -296,6 +299,7 @@ EscapePlan::Outcome EscapePlan::run() {
         return player_.resume();
     };
     for (const Lock& l : locks) {
+        if (!house) break;
         if (!isShown(*l.object)) continue;
         bool done = false;
         while (!done) {
@@ -307,7 +311,7 @@ EscapePlan::Outcome EscapePlan::run() {
             break;
         }
     }
-    out.locks = door->trabas_desbloqueadas - before;
+    if (door) out.locks = door->trabas_desbloqueadas - before;
     out.catches = player_.catches();
     if (ok) {
         while (!openFinalDoor())

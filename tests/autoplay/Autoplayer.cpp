@@ -77,16 +77,8 @@ bool Autoplayer::resume() {
     interrupted_ = false;
     // He wakes up in the room upstairs: the eyelids close over the screen,
     // open again, and the stick shows once he can move.
-    auto shown = [&](const char* name) {
-        const platform::SceneObject* found = nullptr;
-        engine_.forEachObject([&](platform::SceneObject& o) {
-            if (!found && o.name() == name) found = &o;
-        });
-        return found && found->activeInHierarchy();
-    };
-    if (!waitFor(10, [&] { return shown("Parpado"); })) return fail("the eyes never closed after the catch");
-    if (!waitFor(20, [&] { return !shown("Parpado") && shown("Joystick"); }))
-        return fail("the eyes never opened after the catch");
+    if (!waitFor(10, [&] { return shows("Parpado"); })) return fail("the eyes never closed after the catch");
+    if (!waitAwake(20)) return fail("the eyes never opened after the catch");
     note("awake again");
     return !interrupted_;
 }
@@ -124,18 +116,16 @@ void Autoplayer::pressKey(const std::string& key) {
     engine_.input().queueKeyUp(key);
 }
 
-void Autoplayer::setCrouched(bool crouched) {
-    // The crouch key toggles; the player knows whether he is down by his eye height.
-    const platform::SceneObject* jugador = [&]() -> const platform::SceneObject* {
-        auto* j = engine_.findObjectOfType<encerrado::Jugador>();
-        return j ? &j->object() : nullptr;
-    }();
-    if (!jugador) return;
-    const bool down = eyes().y - feet().y < 1.2f;
-    if (down != crouched) {
-        pressKey("c");
-        wait(0.5);
-    }
+bool Autoplayer::shows(const std::string& name) const {
+    bool found = false;
+    engine_.forEachObject([&](platform::SceneObject& o) {
+        if (!found && o.name() == name && o.activeInHierarchy()) found = true;
+    });
+    return found;
+}
+
+bool Autoplayer::waitAwake(double seconds) {
+    return waitFor(seconds, [&] { return !shows("Parpado") && shows("Joystick"); });
 }
 
 bool Autoplayer::tap(const std::string& widget, bool prefix) {

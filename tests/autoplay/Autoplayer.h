@@ -76,9 +76,12 @@ public:
     void playAtRandom(double seconds);
 
     void pressKey(const std::string& key);
-    void setCrouched(bool crouched);
 
     // What the player perceives.
+    // The screen shows the object of this name (a widget, the eyelids).
+    bool shows(const std::string& name) const;
+    // Frames until the eyes are open and the stick shows: he can move.
+    bool waitAwake(double seconds);
     platform::vec3 feet() const;
     platform::vec3 eyes() const;
     float yaw() const;

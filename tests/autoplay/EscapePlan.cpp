@@ -269,10 +269,7 @@ EscapePlan::Outcome EscapePlan::run() {
     }
     // The eyes open before the player can move: the screen shows the stick then.
     step("wake up");
-    if (!player_.waitFor(15, [&] {
-            const SceneObject* stick = findShown("Joystick");
-            return stick && stick->activeInHierarchy();
-        })) {
+    if (!player_.waitAwake(15)) {
         out.step = step_;
         out.why = "the movement stick never showed";
         return out;

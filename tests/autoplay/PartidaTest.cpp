@@ -57,13 +57,9 @@ protected:
         if (auto* p = engine().findObjectOfType<encerrado::Psicopata>()) p->object().setActive(false);
     }
 
-    // The eyes open before the player can move: the stick shows then.
-    bool despierto(Autoplayer& a) {
-        return a.waitFor(15, [&] {
-            const SceneObject* palanca = find("Joystick");
-            return palanca && palanca->activeInHierarchy();
-        });
-    }
+    // Through the menu into a Fácil house with the enemy asleep, until the
+    // player can move.
+    bool enLaCasa(Autoplayer& a) { return jugar(a, 3, false) && (enemigoDormido(), a.waitAwake(15)); }
 
     static const SceneObject* activo(const EstadoEscena::Grupo& grupo) {
         for (const auto& o : grupo)
@@ -80,9 +76,7 @@ protected:
 
 TEST_F(Partida, OnFacilItTakesThePincersAndPullsBothNailsOfTheBoard) {
     Autoplayer a(engine(), 1);
-    ASSERT_TRUE(jugar(a, 3, false)) << a.failure();
-    enemigoDormido();
-    ASSERT_TRUE(despierto(a));
+    ASSERT_TRUE(enLaCasa(a)) << a.failure();
     const EstadoEscena* estado = EstadoEscena::estadoEscena.get();
     ASSERT_NE(estado, nullptr);
     const auto* puerta = encerrado::PuertaFinal::puertaFinal.get();
@@ -109,9 +103,7 @@ namespace {
 
 TEST_F(Partida, OnFacilItBreaksTheMirrorOpensTheSafeAndUndoesTheRedPadlock) {
     Autoplayer a(engine(), 2);
-    ASSERT_TRUE(jugar(a, 3, false)) << a.failure();
-    enemigoDormido();
-    ASSERT_TRUE(despierto(a));
+    ASSERT_TRUE(enLaCasa(a)) << a.failure();
     const EstadoEscena* estado = EstadoEscena::estadoEscena.get();
     ASSERT_NE(estado, nullptr);
     const auto* puerta = encerrado::PuertaFinal::puertaFinal.get();

@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <cmath>
 
+#include "enemy/Psicopata.h"
 #include "platform/core/Engine.h"
 #include "platform/core/Input.h"
 #include "platform/core/SceneObject.h"
@@ -16,6 +17,7 @@
 #include "world/player/Elemento.h"
 #include "world/player/Jugador.h"
 #include "world/player/Vista.h"
+#include "world/puzzles/Puerta.h"
 #include "world/puzzles/Tirador.h"
 
 using platform::vec2;
@@ -40,7 +42,8 @@ constexpr float halfHeight = 0.9f;
 
 }  // namespace
 
-Autoplayer::Autoplayer(platform::Engine& engine, std::uint32_t seed) : engine_(engine), random_(seed) {}
+Autoplayer::Autoplayer(platform::Engine& engine, std::uint32_t seed)
+    : engine_(engine), random_(seed), evasion_(engine) {}
 
 double Autoplayer::now() const { return engine_.time().now(); }
 
@@ -63,24 +66,123 @@ bool Autoplayer::frame() {
     // The screen goes dark when he is caught.
     const auto* j = engine_.findObjectOfType<encerrado::Jugador>();
     const bool caught = j && j->muerto;
-    if (caught && !caught_) {
-        ++catches_;
-        interrupted_ = true;
+    const auto* enemy = engine_.findObjectOfType<encerrado::Psicopata>();
+    if (caught && !caught_ && !(enemy && enemy->atacando)) {
+        // Dead, and not by his hand: a deadly place, from which no one wakes.
+        electrocuted_ = interrupted_ = true;
+        awake_ = false;
         stick_ = vec2(0);
-        note("caught by the enemy (" + std::to_string(catches_) + ")");
+        note("died in a deadly place");
+    } else if (caught && !caught_) {
+        ++catches_;
+        interrupted_ = pendingCatch_ = true;
+        awake_ = false;
+        stick_ = vec2(0);
+        char where[64];
+        std::snprintf(where, sizeof where, " at (%.1f, %.1f, %.1f)", feet().x, feet().y, feet().z);
+        note("caught by the enemy (" + std::to_string(catches_) + ")" + where + "; " + evasion_.describe(feet(), eyes()));
     }
     caught_ = caught;
+    if (watchEnemy_ && awake_ && !evading_ && !interrupted_ && evasion_.danger(feet(), eyes())) {
+        ++threats_;
+        interrupted_ = threatened_ = true;
+        stick_ = vec2(0);
+        note("the enemy is coming: " + evasion_.describe(feet(), eyes()));
+    }
     return !engine_.quitRequested() && !engine_.suspended() && !interrupted_;
 }
 
 bool Autoplayer::resume() {
-    interrupted_ = false;
-    // He wakes up in the room upstairs: the eyelids close over the screen,
-    // open again, and the stick shows once he can move.
-    if (!waitFor(10, [&] { return shows("Parpado"); })) return fail("the eyes never closed after the catch");
-    if (!waitAwake(20)) return fail("the eyes never opened after the catch");
-    note("awake again");
+    // Running may end in a catch, and waking up may find him near again.
+    for (int round = 0; interrupted_ && round < 20; ++round) {
+        if (electrocuted_) return fail("died in a deadly place");
+        interrupted_ = false;
+        if (pendingCatch_) {
+            pendingCatch_ = threatened_ = false;
+            // He wakes up in the room upstairs: the eyelids close over the
+            // screen, open again, and the stick shows once he can move.
+            if (!waitFor(10, [&] { return shows("Parpado"); })) return fail("the eyes never closed after the catch");
+            if (!waitAwake(20)) return fail("the eyes never opened after the catch");
+            note("awake again");
+        } else if (threatened_) {
+            threatened_ = false;
+            evade(60);
+        }
+    }
     return !interrupted_;
+}
+
+vec2 Autoplayer::stickToward(const vec3& point) const {
+    const auto* j = engine_.findObjectOfType<encerrado::Jugador>();
+    const vec3 d = flat(point - feet());
+    if (!j || glm::length(d) < 1e-3f) return vec2(0);
+    const vec3 way = glm::normalize(d);
+    const vec3 right = flat(j->transform().right()), forward = flat(j->transform().forward());
+    vec2 s(glm::dot(way, right), glm::dot(way, forward));
+    const float n = glm::length(s);
+    return n > 1e-3f ? s / n : vec2(0);
+}
+
+bool Autoplayer::evade(double seconds) {
+    evading_ = true;
+    note("running from the enemy");
+    const double end = now() + seconds;
+    double safeSince = -1, replan = 0, checkpoint = now() + 1.0;
+    std::vector<vec3> way;
+    std::size_t next = 0;
+    vec3 lastFeet = feet();
+    bool lost = false;
+    while (now() < end && !interrupted_) {
+        if (evasion_.safe(feet(), eyes())) {
+            if (safeSince < 0) safeSince = now();
+            if (now() - safeSince >= 1.5) {
+                lost = true;
+                break;
+            }
+        } else {
+            safeSince = -1;
+        }
+        if (now() >= replan || next >= way.size()) {
+            replan = now() + 0.3;
+            std::optional<vec3> current;
+            if (!way.empty()) current = way.back();
+            if (auto r = evasion_.refuge(feet(), eyes(), current)) {
+                if (way.empty() || glm::distance(way.back(), r->at) > 1.0f) {
+                    char line[160];
+                    std::snprintf(line, sizeof line, "run to (%.1f, %.1f, %.1f): %.1f s ahead of him, %.0f m from him",
+                                  r->at.x, r->at.y, r->at.z, r->margin, r->apart);
+                    note(line);
+                }
+                way = std::move(r->way);
+                next = 1;
+            }
+        }
+        while (next < way.size() && flatDistance(feet(), way[next]) < 0.3f) ++next;
+        // A shut door ahead opens as he comes to it, without a stop.
+        if (const platform::SceneObject* seen = inView()) {
+            const auto* door = seen->getComponent<encerrado::Puerta>();
+            if (door && !door->esta_abierta && glm::distance(aimPoint(*seen), eyes()) < 1.6f) pressKey("e");
+        }
+        if (next < way.size()) {
+            // The stick moves him any way at once; the view follows to see the doors.
+            const vec3 d = way[next] - feet();
+            turnToward(glm::degrees(std::atan2(d.x, d.z)), 0.0f, 2.0f);
+            stick_ = stickToward(way[next]);
+        } else {
+            stick_ = vec2(0);
+        }
+        if (now() >= checkpoint) {
+            // Held up on the way: a door, most likely.
+            if (stick_.y > 0 && flatDistance(feet(), lastFeet) < 0.3f) openWhatBlocks(0.1);
+            checkpoint = now() + 1.0;
+            lastFeet = feet();
+        }
+        if (!frame()) break;
+    }
+    stick_ = vec2(0);
+    evading_ = false;
+    note(lost ? "lost the enemy" : "could not lose the enemy");
+    return lost;
 }
 
 void Autoplayer::wait(double seconds) {
@@ -95,6 +197,9 @@ void Autoplayer::playAtRandom(double seconds) {
     std::uniform_real_distribution<float> unit(-1.0f, 1.0f);
     std::uniform_int_distribution<int> key(0, 3), hold(10, 50);
     const double end = now() + seconds;
+    // A child at the controls does not run from him.
+    const bool watching = watchEnemy_;
+    watchEnemy_ = false;
     while (now() < end) {
         if (interrupted_ && !resume()) {
             interrupted_ = false;  // whatever the screen shows now, go on pressing
@@ -104,11 +209,15 @@ void Autoplayer::playAtRandom(double seconds) {
         if (unit(random_) > 0.3f) pressKey(keys[key(random_)]);
         for (int k = hold(random_); k > 0 && now() < end; --k) {
             engine_.input().addLookDelta(look);
-            if (!frame() && !interrupted_) return;
+            if (!frame() && !interrupted_) {
+                watchEnemy_ = watching;
+                return;
+            }
             if (interrupted_) break;
         }
     }
     stick_ = vec2(0);
+    watchEnemy_ = watching;
 }
 
 void Autoplayer::pressKey(const std::string& key) {
@@ -125,7 +234,8 @@ bool Autoplayer::shows(const std::string& name) const {
 }
 
 bool Autoplayer::waitAwake(double seconds) {
-    return waitFor(seconds, [&] { return !shows("Parpado") && shows("Joystick"); });
+    awake_ = waitFor(seconds, [&] { return !shows("Parpado") && shows("Joystick"); });
+    return awake_;
 }
 
 bool Autoplayer::tap(const std::string& widget, bool prefix) {
@@ -216,7 +326,7 @@ bool Autoplayer::lookAt(const vec3& point, double seconds) {
     return fail("could not turn toward the point in time");
 }
 
-bool Autoplayer::openWhatBlocks() {
+bool Autoplayer::openWhatBlocks(double settle) {
     // Whatever stands in the way at eye level: a door opens with the action.
     const double end = now() + 0.6;
     while (now() < end) {
@@ -228,7 +338,7 @@ bool Autoplayer::openWhatBlocks() {
     if (seen && vista && vista->obtener_elemento() >= 0) {
         note("opened " + seen->name() + " in the way");
         pressKey("e");
-        wait(1.2);
+        wait(settle);
         return true;
     }
     return false;

@@ -8,6 +8,7 @@
 #include <vector>
 
 #include "platform/core/Math.h"
+#include "tests/autoplay/Evasion.h"
 
 namespace platform {
 class Engine;
@@ -94,10 +95,19 @@ public:
     static platform::vec3 aimPoint(const platform::SceneObject& o);
 
     // Catches by the enemy so far. A catch interrupts what the player was
-    // doing: frame() answers false until resume() once he has woken up again.
+    // doing, and so does the enemy coming for him: frame() answers false
+    // until resume(), which waits until he has woken up again or runs until
+    // he has lost the enemy.
     int catches() const { return catches_; }
     bool interrupted() const { return interrupted_; }
     bool resume();
+    // Runs from the enemy, to the places he can't reach first, until he has
+    // lost the player; false when caught or still hunted after `seconds`.
+    bool evade(double seconds);
+    // Times the enemy came for him, and times he got away.
+    int threats() const { return threats_; }
+    // Off: the player never looks out for the enemy (random play).
+    void watchEnemy(bool on) { watchEnemy_ = on; }
 
     double now() const;
     const std::string& failure() const { return failure_; }
@@ -112,17 +122,25 @@ private:
     std::vector<std::string> journal_;
     platform::vec2 stick_{0};
     float degreesPerPixel_ = 0;  // learnt from the first turn
-    int catches_ = 0;
+    int catches_ = 0, threats_ = 0;
     bool caught_ = false, interrupted_ = false;
+    // A catch waits to be woken from; a threat, to be run from.
+    bool pendingCatch_ = false, threatened_ = false, electrocuted_ = false;
+    // He can move and look out: after waking up, until a catch.
+    bool awake_ = false, evading_ = false, watchEnemy_ = true;
+    Evasion evasion_;
 
     bool fail(const std::string& why);
     // Turns toward a yaw and pitch by one frame's mouse move; true when there.
     bool turnToward(float targetYaw, std::optional<float> targetPitch, float tolerance);
     // Standing points on the floor from which `o` can be seen, nearest first.
     std::vector<platform::vec3> standingPoints(const platform::SceneObject& o) const;
+    // The stick at full tilt toward a point, whichever way the body faces.
+    platform::vec2 stickToward(const platform::vec3& point) const;
     bool followPath(const std::vector<platform::vec3>& corners, const platform::vec3& target, float reach,
                     double deadline);
-    bool openWhatBlocks();
+    // Opens a door in the way; `settle`, how long to stand while it swings.
+    bool openWhatBlocks(double settle = 1.2);
     std::string sightReport(const platform::SceneObject& seen) const;
 };
 

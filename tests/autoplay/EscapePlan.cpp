@@ -31,9 +31,11 @@ namespace testing_support {
 
 namespace {
 
-const SceneObject* shown(const EstadoEscena::Grupo& group) {
+// The copy of a tool this game shows, or the one in the hand (hidden from
+// the house while it is carried).
+const SceneObject* shown(const EstadoEscena::Grupo& group, const SceneObject* hand) {
     for (const auto& o : group)
-        if (o && o->activeSelf()) return o.get();
+        if (o && (o->activeSelf() || o.get() == hand)) return o.get();
     return nullptr;
 }
 
@@ -63,7 +65,7 @@ bool EscapePlan::step(const std::string& what) {
 
 bool EscapePlan::undoBoard(const SceneObject& board) {
     const EstadoEscena& house = *EstadoEscena::estadoEscena;
-    const SceneObject* pincers = shown(house.tenazas);
+    const SceneObject* pincers = shown(house.tenazas, player_.carried());
     step("take the pincers");
     if (!pincers || !player_.take(*pincers)) return false;
     // Each nail still in the board comes out on its own.
@@ -81,7 +83,7 @@ bool EscapePlan::undoBoard(const SceneObject& board) {
 
 bool EscapePlan::undoRedPadlock(const SceneObject& padlock) {
     const EstadoEscena& house = *EstadoEscena::estadoEscena;
-    const SceneObject* code = shown(house.codigos);
+    const SceneObject* code = shown(house.codigos, player_.carried());
     const SceneObject* mirror = findShown("Espejo");
     const SceneObject* safe = findShown("Cerradura");
     const auto* espejo = mirror ? mirror->getComponent<encerrado::Espejo>() : nullptr;
@@ -106,7 +108,7 @@ bool EscapePlan::undoBluePadlock(const SceneObject& padlock) {
     const encerrado::Morza* vise = engine_.findObjectOfType<encerrado::Morza>();
     const encerrado::Baul* chest = engine_.findObjectOfType<encerrado::Baul>();
     if (house.llaveAzul && !house.llaveAzul->activeInHierarchy() && vise && chest) {
-        const SceneObject* corroded = shown(house.llavesOxidadas);
+        const SceneObject* corroded = shown(house.llavesOxidadas, player_.carried());
         if (!chest->abierto) {
             step("take the corroded key");
             if (!corroded || !player_.take(*corroded)) return false;
@@ -136,7 +138,7 @@ bool EscapePlan::undoBluePadlock(const SceneObject& padlock) {
 bool EscapePlan::undoElectricLock(const SceneObject& lock) {
     const EstadoEscena& house = *EstadoEscena::estadoEscena;
     const encerrado::CajaDeFusibles* fuses = engine_.findObjectOfType<encerrado::CajaDeFusibles>();
-    const SceneObject* pliers = shown(house.pinzas);
+    const SceneObject* pliers = shown(house.pinzas, player_.carried());
     step("take the pliers");
     if (!pliers || !player_.take(*pliers)) return false;
     step("cut the fuse box");
@@ -171,7 +173,7 @@ T* EscapePlan::inHouse() const {
 bool EscapePlan::breakWithHammer(const SceneObject& cover, const bool& broken) {
     if (broken) return true;
     const EstadoEscena& house = *EstadoEscena::estadoEscena;
-    const SceneObject* hammer = shown(house.martillos);
+    const SceneObject* hammer = shown(house.martillos, player_.carried());
     step("take the hammer");
     if (!hammer || (player_.carried() != hammer && !player_.take(*hammer))) return false;
     step("break " + cover.name());
@@ -293,6 +295,10 @@ EscapePlan::Outcome EscapePlan::run() {
     auto again = [&] {
         if (!player_.interrupted()) return false;
         if (engine_.activeScene().name() != "EscenaJuego") return false;
+        if (player_.now() - start > timeLimit) {
+            player_.note("out of time");
+            return false;
+        }
         return player_.resume();
     };
     for (const Lock& l : locks) {
@@ -310,6 +316,7 @@ EscapePlan::Outcome EscapePlan::run() {
     }
     if (door) out.locks = door->trabas_desbloqueadas - before;
     out.catches = player_.catches();
+    out.threats = player_.threats();
     if (ok) {
         while (!openFinalDoor())
             if (!again()) {

@@ -25,7 +25,10 @@ public:
         double escapeTime = 0;  // game seconds from the house to the opened door
         int locks = 0;          // undone by the run
         int catches = 0;
+        int threats = 0;  // times the enemy came and the player ran
     };
+    // A game not escaped in this much game time is stuck.
+    static constexpr double timeLimit = 30 * 60;
 
     EscapePlan(platform::Engine& engine, Autoplayer& player);
 

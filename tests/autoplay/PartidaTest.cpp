@@ -5,6 +5,7 @@
 
 #include <cstdint>
 #include <cstdio>
+#include <cstdlib>
 #include <string>
 #include <vector>
 
@@ -141,9 +142,16 @@ const Caso facil{"Facil", 3, false}, facil_mas{"Facil with extra locks", 3, true
 #ifndef ENCERRADO_AUTOPLAY_SEEDS
 #define ENCERRADO_AUTOPLAY_SEEDS 5
 #endif
+// The environment's ENCERRADO_AUTOPLAY_SEEDS (1 to 100) plays more or fewer.
 const std::vector<std::uint32_t> semillas = [] {
+    std::uint32_t n = ENCERRADO_AUTOPLAY_SEEDS;
+    if (const char* e = std::getenv("ENCERRADO_AUTOPLAY_SEEDS")) {
+        char* end = nullptr;
+        const long v = std::strtol(e, &end, 10);
+        if (end != e && *end == '\0' && v >= 1 && v <= 100) n = static_cast<std::uint32_t>(v);
+    }
     std::vector<std::uint32_t> s;
-    for (std::uint32_t k = 1; k <= ENCERRADO_AUTOPLAY_SEEDS; ++k) s.push_back(k);
+    for (std::uint32_t k = 1; k <= n; ++k) s.push_back(k);
     return s;
 }();
 
@@ -164,10 +172,12 @@ protected:
         }
         if (!despierto) enemigoDormido();
         fin = EscapePlan(engine(), a).run();
-        std::printf("%-26s %-6s seed %u: %-9s %6.0f s, %d locks, %d catches%s%s\n", c.nombre,
+        std::printf("%-26s %-6s seed %u: %-9s %6.0f s, %d locks, %d catches, %d runs%s%s\n", c.nombre,
                     despierto ? "awake" : "asleep", semilla, EscapePlan::name(fin.kind), fin.escapeTime, fin.locks,
-                    fin.catches, fin.step.empty() ? "" : ", at ", fin.step.c_str());
+                    fin.catches, fin.threats, fin.step.empty() ? "" : ", at ", fin.step.c_str());
         if (fin.kind == EscapePlan::Outcome::Kind::Stuck) ultimoDiario = diario(a);
+        // For a look at how a game went.
+        if (const char* d = std::getenv("ENCERRADO_AUTOPLAY_JOURNAL"); d && *d == '1') std::printf("%s", diario(a).c_str());
         return fin;
     }
 
@@ -192,9 +202,12 @@ TEST_F(Partidas, EscapesOnFacilAndExtremaWithTheEnemyAsleep) {
 
 // The whole table, run by tests/autoplay/table: every difficulty asleep, and
 // the easier ones awake, must escape; the harder ones awake are reported.
-TEST_F(Partidas, DISABLED_TheWholeTable) {
+TEST_F(Partidas, DISABLED_TheTableAsleep) {
     for (const Caso* c : {&facil, &facil_mas, &normal, &normal_mas, &dificil, &dificil_mas, &extrema})
         escapan(*c, false);
+}
+
+TEST_F(Partidas, DISABLED_TheTableAwake) {
     for (const Caso* c : {&facil, &normal}) escapan(*c, true);
     for (const Caso* c : {&dificil, &extrema})
         for (std::uint32_t semilla : semillas) jugarUna(*c, semilla, true);

@@ -1,0 +1,227 @@
+#include "tests/autoplay/Evasion.h"
+
+#include <algorithm>
+#include <cmath>
+#include <cstdio>
+#include <limits>
+
+#include "enemy/PuntoCiego.h"
+#include "enemy/ZonaMortal.h"
+#include "platform/physics/BoxCollider.h"
+#include "enemy/Psicopata.h"
+#include "interface/audio/Agitacion.h"
+#include "platform/core/Engine.h"
+#include "platform/core/SceneObject.h"
+#include "platform/navigation/NavigationMesh.h"
+#include "platform/physics/PhysicsWorld.h"
+
+using platform::vec3;
+
+namespace testing_support {
+
+namespace {
+
+vec3 flat(vec3 v) { return vec3(v.x, 0, v.z); }
+
+// His eyes above his feet.
+constexpr float eyeHeight = 1.65f;
+// He strikes from this close; keep more than this between him and the way.
+constexpr float strikeReach = 1.6f;
+// Places to run to lie this far apart at least.
+constexpr float spacing = 1.0f;
+
+float pathLength(const vec3& from, const std::vector<vec3>& corners) {
+    float length = 0;
+    vec3 last = from;
+    for (const vec3& c : corners) {
+        length += glm::distance(last, c);
+        last = c;
+    }
+    return length;
+}
+
+}  // namespace
+
+Evasion::Evasion(platform::Engine& engine) : engine_(engine) {}
+
+std::optional<Evasion::Enemy> Evasion::perceive(const vec3& eyes) const {
+    const auto* p = engine_.findObjectOfType<encerrado::Psicopata>();
+    if (!p || !p->object().activeInHierarchy()) return std::nullopt;
+    Enemy e;
+    e.at = p->transform().position();
+    e.seen = inSight(eyes, e.at + vec3(0, eyeHeight, 0));
+    if (!e.seen && glm::distance(e.at, eyes) > hearing) return std::nullopt;
+    const vec3 f = flat(p->transform().forward());
+    e.facing = glm::length(f) > 1e-4f ? glm::normalize(f) : vec3(0, 0, 1);
+    const auto* music = engine_.findObjectOfType<encerrado::Agitacion>();
+    e.hunting = music && music->activada;
+    e.down = p->desmayado;
+    return e;
+}
+
+bool Evasion::inSight(const vec3& eyes, const vec3& his) const {
+    platform::PhysicsWorld* world = platform::PhysicsWorld::of(engine_);
+    if (!world) return false;
+    const vec3 d = his - eyes;
+    const float distance = glm::length(d);
+    if (distance < 1e-3f) return true;
+    const std::uint32_t walls =
+        engine_.project().layerMask({"Estatico", "EstaticoLigeroAlSonido", "Techo", "Elemento", "ElementoConColision"});
+    platform::RaycastHit hit;
+    return !world->raycast(eyes, d / distance, distance, walls, hit);
+}
+
+void Evasion::track(const Enemy& e) {
+    const double now = engine_.time().now();
+    if (!last_) {
+        last_ = e.at;
+        lastTime_ = now;
+        return;
+    }
+    const double dt = now - lastTime_;
+    if (dt < 0.25) return;
+    const float speed = glm::length(flat(e.at - *last_)) / static_cast<float>(dt);
+    // Faster than any walk: he was put back somewhere after a catch.
+    if (speed < 8.0f && !e.down) enemySpeed_ = std::max(enemySpeed_, speed);
+    last_ = e.at;
+    lastTime_ = now;
+}
+
+bool Evasion::danger(const vec3& feet, const vec3& eyes) {
+    const auto e = perceive(eyes);
+    if (!e) return false;
+    track(*e);
+    if (e->down) return false;
+    if (e->hunting) return true;
+    const float d = glm::distance(e->at, feet);
+    if (d < 3.0f) return true;
+    if (!e->seen) return false;
+    if (d < 5.0f) return true;
+    // Walking this way with the player before him.
+    const vec3 toMe = flat(feet - e->at);
+    return d < 10.0f && glm::dot(e->facing, glm::normalize(toMe)) > std::cos(glm::radians(50.0f));
+}
+
+bool Evasion::safe(const vec3& feet, const vec3& eyes) {
+    const auto e = perceive(eyes);
+    if (!e) return true;
+    track(*e);
+    if (e->down) return true;
+    if (e->hunting) return false;
+    const float d = glm::distance(e->at, feet);
+    if (d < 8.0f) return false;
+    if (!e->seen) return true;
+    const vec3 toMe = flat(feet - e->at);
+    return d > 12.0f || glm::dot(e->facing, glm::normalize(toMe)) < std::cos(glm::radians(70.0f));
+}
+
+void Evasion::learnPlaces() {
+    const auto* mesh = engine_.subsystem<platform::NavigationMesh>();
+    if (!mesh || mesh == placesOf_) return;
+    placesOf_ = mesh;
+    places_.clear();
+    const auto& t = mesh->debugTriangles();
+    for (std::size_t k = 0; k + 2 < t.size(); k += 3) {
+        const vec3 c = (t[k] + t[k + 1] + t[k + 2]) / 3.0f;
+        const bool near = std::any_of(places_.begin(), places_.end(),
+                                      [&](const vec3& p) { return glm::distance(p, c) < spacing; });
+        if (!near) places_.push_back(c);
+    }
+    blindSpots_.clear();
+    deadly_.clear();
+    engine_.forEachObject([&](platform::SceneObject& o) {
+        if (o.getComponent<encerrado::PuntoCiego>())
+            if (const auto p = mesh->nearestPoint(o.transform().position() - vec3(0, 0.9f, 0))) blindSpots_.push_back(*p);
+        if (o.getComponent<encerrado::ZonaMortal>())
+            if (const auto* box = o.getComponent<platform::BoxCollider>())
+                // With the player's own girth around it.
+                deadly_.push_back({box->worldCenter(), box->size() * o.transform().lossyScale() * 0.5f + vec3(0.5f)});
+    });
+    places_.erase(std::remove_if(places_.begin(), places_.end(), [&](const vec3& p) { return deadly(p); }),
+                  places_.end());
+    room_.assign(places_.size(), 0);
+    for (std::size_t a = 0; a < places_.size(); ++a)
+        for (std::size_t b = 0; b < places_.size(); ++b)
+            if (a != b && std::abs(places_[a].y - places_[b].y) < 0.5f &&
+                glm::length(flat(places_[a] - places_[b])) < 2.0f)
+                ++room_[a];
+}
+
+bool Evasion::deadly(const vec3& feet) const {
+    const vec3 centre = feet + vec3(0, 0.9f, 0);
+    return std::any_of(deadly_.begin(), deadly_.end(), [&](const Box& b) {
+        const vec3 d = glm::abs(centre - b.centre);
+        return d.x < b.half.x && d.y < b.half.y && d.z < b.half.z;
+    });
+}
+
+std::optional<Evasion::Refuge> Evasion::refuge(const vec3& feet, const vec3& eyes,
+                                              const std::optional<vec3>& current) {
+    learnPlaces();
+    const auto e = perceive(eyes);
+    const auto* mesh = engine_.subsystem<platform::NavigationMesh>();
+    if (!e || !mesh || !mesh->ready()) return std::nullopt;
+    const auto from = mesh->nearestPoint(feet);
+    const auto his = mesh->nearestPoint(e->at);
+    if (!from || !his) return std::nullopt;
+    const float ve = std::max(enemySpeed_, 0.5f);
+    std::optional<Refuge> best;
+    float bestScore = -std::numeric_limits<float>::infinity();
+    const vec3 hisEyes = e->at + vec3(0, eyeHeight, 0);
+    constexpr float horizon = 25.0f;
+    auto consider = [&](const vec3& c, int space, float bonus) {
+        if (glm::distance(c, feet) > horizon) return;
+        const auto path = mesh->findPath(*from, c);
+        if (!path || path->partial || path->corners.empty()) return;
+        // The worst point of the way: where he could be soonest, against
+        // when the player gets there.
+        float walked = 0, margin = std::numeric_limits<float>::infinity();
+        vec3 last = *from;
+        for (const vec3& corner : path->corners) {
+            const float leg = glm::distance(last, corner);
+            for (float s = 0; s < leg; s += 0.5f) {
+                const vec3 q = last + (corner - last) * (s / std::max(leg, 1e-3f));
+                if (deadly(q)) return;
+                margin = std::min(margin, (glm::distance(q, e->at) - strikeReach) / ve - (walked + s) / playerSpeed);
+            }
+            walked += leg;
+            last = corner;
+        }
+        margin = std::min(margin, (glm::distance(last, e->at) - strikeReach) / ve - walked / playerSpeed);
+        // Standing still lets him come: a place to run to is some way off.
+        if (walked < 1.5f || walked > horizon * 1.5f) return;
+        const auto hisWay = mesh->findPath(*his, c);
+        const float apart = hisWay && !hisWay->partial ? pathLength(*his, hisWay->corners) : 40.0f;
+        const bool hidden = !inSight(hisEyes, c + vec3(0, 1.0f, 0));
+        // Far from him by his own way, out of his sight, on another floor
+        // (the stairs between), with room around it (a corner is where one is
+        // caught). Hunted, he gives up once the player is some nine metres
+        // ahead, and the player runs faster.
+        float score = std::min(margin, 3.0f) * 3.0f + std::min(apart, 20.0f) * 0.6f - walked * 0.05f +
+                      (hidden ? 6.0f : 0.0f) + (std::abs(c.y - e->at.y) > 2.0f ? 8.0f : 0.0f) +
+                      std::min(space, 12) * 0.2f;
+        // Staying with the goal chosen: turning back and forth loses the lead.
+        if (current && glm::distance(*current, c) < 0.7f) score += 4.0f;
+        score += bonus;
+        if (score > bestScore) {
+            bestScore = score;
+            best = Refuge{c, margin, apart, path->corners};
+        }
+    };
+    for (std::size_t k = 0; k < places_.size(); ++k) consider(places_[k], room_[k], 0);
+    // Slipping through a blind spot ends a hunt.
+    for (const vec3& c : blindSpots_) consider(c, 6, e->hunting ? 4.0f : 0.0f);
+    return best;
+}
+
+std::string Evasion::describe(const vec3& feet, const vec3& eyes) const {
+    const auto e = perceive(eyes);
+    if (!e) return "the enemy is out of earshot";
+    char line[160];
+    std::snprintf(line, sizeof line, "the enemy at (%.1f, %.1f, %.1f), %.1f m away%s%s%s, %.1f m/s", e->at.x, e->at.y,
+                  e->at.z, glm::distance(e->at, feet), e->seen ? ", in sight" : "", e->hunting ? ", hunting" : "",
+                  e->down ? ", knocked out" : "", enemySpeed_);
+    return line;
+}
+
+}  // namespace testing_support

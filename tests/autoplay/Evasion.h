@@ -1,0 +1,86 @@
+#pragma once
+
+#include <optional>
+#include <string>
+#include <vector>
+
+#include "platform/core/Math.h"
+
+namespace platform {
+class Engine;
+class NavigationMesh;
+}  // namespace platform
+
+namespace testing_support {
+
+// What a player knows and perceives of the enemy, and where to run from him.
+// The ears tell where he is while his steps can be heard and whether he hunts
+// (the chase music); the eyes tell which way he looks when he is in sight.
+// Where to run comes from the floor a player has walked: the places he can
+// reach before the enemy does, the farther from him the better.
+class Evasion {
+public:
+    // His steps carry this far, through floors and walls.
+    static constexpr float hearing = 14.0f;
+    // The player's running speed, as the stick at full tilt moves him.
+    static constexpr float playerSpeed = 3.5f;
+
+    explicit Evasion(platform::Engine& engine);
+
+    struct Enemy {
+        platform::vec3 at{0};       // his feet
+        platform::vec3 facing{0};   // flat, where he looks
+        bool seen = false;          // in the player's sight
+        bool hunting = false;       // the chase music plays
+        bool down = false;          // lying knocked out
+    };
+    // What the player can tell of him from `eyes`; nothing when he is out of
+    // earshot and out of sight (or not in the house).
+    std::optional<Enemy> perceive(const platform::vec3& eyes) const;
+
+    // He hunts the player, or is close, or walks this way with the player in
+    // his sight: time to run.
+    bool danger(const platform::vec3& feet, const platform::vec3& eyes);
+    // He has lost the player and is not close.
+    bool safe(const platform::vec3& feet, const platform::vec3& eyes);
+
+    // The point of the floor to run to from `feet`, with the reason, or none.
+    struct Refuge {
+        platform::vec3 at{0};
+        float margin = 0;   // seconds the player is ahead of him on the worst point of the way
+        float apart = 0;    // his walk to it, metres
+        std::vector<platform::vec3> way;  // the corners of the player's way there
+    };
+    // `current`: the place run to so far, kept unless another is clearly better.
+    std::optional<Refuge> refuge(const platform::vec3& feet, const platform::vec3& eyes,
+                                 const std::optional<platform::vec3>& current = std::nullopt);
+
+    // His speed as seen so far this game, metres per second.
+    float enemySpeed() const { return enemySpeed_; }
+    std::string describe(const platform::vec3& feet, const platform::vec3& eyes) const;
+
+private:
+    platform::Engine& engine_;
+    // Points spread over the floor, made once from the navigation mesh.
+    std::vector<platform::vec3> places_;
+    // How much floor lies around each place: a corner has little, and is where one is caught.
+    std::vector<int> room_;
+    const platform::NavigationMesh* placesOf_ = nullptr;
+    std::vector<platform::vec3> blindSpots_;
+    // The deadly places a player has learnt to keep out of: centre and half size.
+    struct Box {
+        platform::vec3 centre, half;
+    };
+    std::vector<Box> deadly_;
+    bool deadly(const platform::vec3& feet) const;
+    // Where he was, to tell his speed.
+    std::optional<platform::vec3> last_;
+    double lastTime_ = 0;
+    float enemySpeed_ = 2.5f;
+
+    void learnPlaces();
+    void track(const Enemy& e);
+    bool inSight(const platform::vec3& eyes, const platform::vec3& his) const;
+};
+
+}  // namespace testing_support

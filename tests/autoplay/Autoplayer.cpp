@@ -172,9 +172,16 @@ bool Autoplayer::evade(double seconds) {
             stick_ = vec2(0);
         }
         if (now() >= checkpoint) {
-            // Held up on the way: a door, most likely.
-            if (stick_.y > 0 && flatDistance(feet(), lastFeet) < 0.3f) openWhatBlocks(0.1);
-            checkpoint = now() + 1.0;
+            // Held up on the way: open the door in it, or step aside of what
+            // he has caught on (a step's edge, a rail).
+            if (glm::length(stick_) > 0 && flatDistance(feet(), lastFeet) < 0.3f && !openWhatBlocks(0.1)) {
+                const vec2 aside = vec2(stick_.y, -stick_.x) * (std::bernoulli_distribution(0.5)(random_) ? 1.0f : -1.0f);
+                stick_ = glm::normalize(aside - stick_ * 0.5f);
+                const double end = now() + 0.3;
+                while (now() < end && frame()) {
+                }
+            }
+            checkpoint = now() + 0.6;
             lastFeet = feet();
         }
         if (!frame()) break;

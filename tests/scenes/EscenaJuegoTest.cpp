@@ -8,6 +8,7 @@
 #include <vector>
 
 #include "app/GameSetup.h"
+#include "enemy/Psicopata.h"
 #include "flow/CamaraFinal.h"
 #include "flow/EstadoEscena.h"
 #include "platform/app/CommandLine.h"
@@ -569,17 +570,22 @@ TEST_F(EscenaJuego, ThePlayerWalksUpAndDownBothStairs) {
     SceneObject& j = jugador();
     auto* controller = j.getComponent<platform::FirstPersonController>();
     ojosAbiertos();
-    for (const Tramo& t : tramos) {
-        SCOPED_TRACE(t.name);
-        j.transform().setPosition(t.start + vec3(0, medio_cuerpo, 0));
-        j.transform().setRotation(platform::math::fromEuler(vec3(0, t.yaw, 0)));
-        engine().input().setMoveAxis({0, 1});
-        stepSeconds(4.0);
-        engine().input().setMoveAxis({0, 0});
-        stepSeconds(0.5);
-        EXPECT_TRUE(controller->grounded());
-        EXPECT_NEAR(j.transform().position().y, t.arrival + medio_cuerpo, 0.05f);
-    }
+    // The walks outlast his wait in the corridor: he is kept out of them.
+    enemigo().object().setActive(false);
+    // Up the middle and along either side: the edge of the floor above the
+    // stairwell once caught the head of a player keeping to one side.
+    for (const Tramo& t : tramos)
+        for (float lado : {-0.35f, 0.0f, 0.35f}) {
+            SCOPED_TRACE(std::string(t.name) + ", " + std::to_string(lado) + " m aside");
+            j.transform().setPosition(t.start + vec3(lado, medio_cuerpo, 0));
+            j.transform().setRotation(platform::math::fromEuler(vec3(0, t.yaw, 0)));
+            engine().input().setMoveAxis({0, 1});
+            stepSeconds(4.0);
+            engine().input().setMoveAxis({0, 0});
+            stepSeconds(0.5);
+            EXPECT_TRUE(controller->grounded());
+            EXPECT_NEAR(j.transform().position().y, t.arrival + medio_cuerpo, 0.05f);
+        }
 }
 
 TEST_F(EscenaJuego, AFingerOnTheOnScreenStickWalksThePlayerAndOneOnTheViewTurnsHim) {

@@ -17,6 +17,7 @@
 #include "world/player/Elemento.h"
 #include "world/player/Jugador.h"
 #include "world/player/Vista.h"
+#include "world/puzzles/Pasadiso.h"
 #include "world/puzzles/Puerta.h"
 #include "world/puzzles/Tirador.h"
 
@@ -123,6 +124,12 @@ vec2 Autoplayer::stickToward(const vec3& point) const {
     return n > 1e-3f ? s / n : vec2(0);
 }
 
+vec3 Autoplayer::stickWorld() const {
+    const auto* j = engine_.findObjectOfType<encerrado::Jugador>();
+    if (!j) return vec3(0);
+    return flat(j->transform().right()) * stick_.x + flat(j->transform().forward()) * stick_.y;
+}
+
 bool Autoplayer::evade(double seconds) {
     evading_ = true;
     note("running from the enemy");
@@ -130,6 +137,7 @@ bool Autoplayer::evade(double seconds) {
     double safeSince = -1, replan = 0, checkpoint = now() + 1.0;
     std::vector<vec3> way;
     std::size_t next = 0;
+    const platform::SceneObject* crawl = nullptr;
     vec3 lastFeet = feet();
     bool lost = false;
     while (now() < end && !interrupted_) {
@@ -155,7 +163,15 @@ bool Autoplayer::evade(double seconds) {
                 }
                 way = std::move(r->way);
                 next = 1;
+                crawl = r->crawl;
             }
+        }
+        if (crawl && !way.empty() && flatDistance(feet(), way.back()) < 0.4f) {
+            crawlThrough(*crawl);
+            crawl = nullptr;
+            way.clear();
+            replan = 0;
+            continue;
         }
         while (next < way.size() && flatDistance(feet(), way[next]) < 0.3f) ++next;
         // A shut door ahead opens as he comes to it, without a stop.
@@ -171,14 +187,19 @@ bool Autoplayer::evade(double seconds) {
         } else {
             stick_ = vec2(0);
         }
+        // Never a step into the deadly corner, whatever the way says.
+        if (glm::length(stick_) > 0 && evasion_.deadly(feet() + stickWorld() * 0.4f)) {
+            stick_ = vec2(0);
+            replan = 0;
+        }
         if (now() >= checkpoint) {
             // Held up on the way: open the door in it, or step aside of what
             // he has caught on (a step's edge, a rail).
             if (glm::length(stick_) > 0 && flatDistance(feet(), lastFeet) < 0.3f && !openWhatBlocks(0.1)) {
                 const vec2 aside = vec2(stick_.y, -stick_.x) * (std::bernoulli_distribution(0.5)(random_) ? 1.0f : -1.0f);
                 stick_ = glm::normalize(aside - stick_ * 0.5f);
-                const double end = now() + 0.3;
-                while (now() < end && frame()) {
+                const double until = now() + 0.3;
+                while (now() < until && !evasion_.deadly(feet() + stickWorld() * 0.4f) && frame()) {
                 }
             }
             checkpoint = now() + 0.6;
@@ -190,6 +211,25 @@ bool Autoplayer::evade(double seconds) {
     evading_ = false;
     note(lost ? "lost the enemy" : "could not lose the enemy");
     return lost;
+}
+
+bool Autoplayer::crawlThrough(const platform::SceneObject& hole) {
+    stick_ = vec2(0);
+    for (int k = 0; k < 3 && !interrupted_; ++k) {
+        lookAt(aimPoint(hole), 0.5);
+        if (!frame()) break;
+        if (inView() != &hole) continue;
+        pressKey("e");
+        frame();
+        note("crawled through " + hole.name());
+        // The glide through takes its time, the player held still.
+        wait(encerrado::Pasadiso::suavidad / encerrado::Jugador::divisor_suavidad + 0.1);
+        return true;
+    }
+    note(sightReport(hole));
+    // Something stands before it: run elsewhere for a while.
+    evasion_.barHoles(now() + 5.0);
+    return fail("the view never showed " + hole.name());
 }
 
 void Autoplayer::wait(double seconds) {
@@ -425,17 +465,19 @@ std::vector<vec3> Autoplayer::standingPoints(const platform::SceneObject& o) con
     if (!mesh || !world) return out;
     const vec3 aim = aimPoint(o);
     const std::uint32_t walls = engine_.project().layerMask({"Estatico"});
-    for (float radius : {0.7f, 1.0f, 1.3f, 0.5f}) {
+    // Nearer rings first; the outer ones for what lies by a wall or a step.
+    for (float radius : {0.7f, 1.0f, 1.3f, 0.5f, 0.3f, 1.6f}) {
         for (int k = 0; k < 16; ++k) {
             const float a = glm::radians(22.5f * k);
             const vec3 guess = aim + vec3(std::sin(a), 0, std::cos(a)) * radius - vec3(0, 1.0f, 0);
             const auto p = mesh->nearestPoint(guess);
-            if (!p || flatDistance(*p, guess) > 0.2f) continue;
+            if (!p || flatDistance(*p, guess) > 0.3f) continue;
             // The floor of the storey it is on, and within the view's reach.
             if (p->y > aim.y + 0.3f || p->y < aim.y - 2.3f) continue;
             const vec3 eye = *p + vec3(0, 1.6f, 0);
             const float distance = glm::length(aim - eye);
-            if (distance > 2.0f) continue;
+            // The view ray reaches a little farther than this.
+            if (distance > 2.1f) continue;
             platform::RaycastHit hit;
             if (world->raycast(eye, (aim - eye) / distance, distance - 0.05f, walls, hit)) continue;
             out.push_back(*p);
@@ -474,7 +516,12 @@ bool Autoplayer::use(const platform::SceneObject& target, const platform::SceneO
     note("going to use " + target.name());
     const double deadline = now() + seconds;
     const auto points = standingPoints(seen);
-    if (points.empty()) return fail("nowhere to stand to see " + seen.name());
+    if (points.empty()) {
+        const vec3 at = aimPoint(seen);
+        char where[64];
+        std::snprintf(where, sizeof where, " at (%.2f, %.2f, %.2f)", at.x, at.y, at.z);
+        return fail("nowhere to stand to see " + seen.name() + where);
+    }
     std::uniform_real_distribution<float> jitter(-1.0f, 1.0f);
     int tried = 0;
     for (const vec3& p : points) {

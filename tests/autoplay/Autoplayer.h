@@ -137,11 +137,15 @@ private:
     std::vector<platform::vec3> standingPoints(const platform::SceneObject& o) const;
     // The stick at full tilt toward a point, whichever way the body faces.
     platform::vec2 stickToward(const platform::vec3& point) const;
+    // Where the stick as it is now moves the player, flat.
+    platform::vec3 stickWorld() const;
     bool followPath(const std::vector<platform::vec3>& corners, const platform::vec3& target, float reach,
                     double deadline);
     // Opens a door in the way; `settle`, how long to stand while it swings.
     bool openWhatBlocks(double settle = 1.2);
     std::string sightReport(const platform::SceneObject& seen) const;
+    // Through a hole to its other end, from the end the player stands at.
+    bool crawlThrough(const platform::SceneObject& hole);
 };
 
 }  // namespace testing_support

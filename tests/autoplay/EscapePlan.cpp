@@ -1,6 +1,7 @@
 #include "tests/autoplay/EscapePlan.h"
 
 #include "enemy/Inestable.h"
+#include "enemy/Psicopata.h"
 #include "flow/EstadoEscena.h"
 #include "platform/core/Engine.h"
 #include "platform/core/SceneObject.h"
@@ -21,6 +22,7 @@
 #include "world/puzzles/Gancho.h"
 #include "world/puzzles/Morza.h"
 #include "world/puzzles/PuertaFinal.h"
+#include "world/puzzles/Tirador.h"
 #include "world/puzzles/TrabaClavo.h"
 #include "world/puzzles/TrabaSoplete.h"
 
@@ -301,6 +303,24 @@ EscapePlan::Outcome EscapePlan::run() {
         }
         return player_.resume();
     };
+    // Awake, he is shaken off through the hole he cannot crawl: drag away
+    // the furniture before it first.
+    std::vector<const SceneObject*> covers;
+    if (const auto* enemy = engine_.findObjectOfType<encerrado::Psicopata>();
+        enemy && enemy->object().activeInHierarchy())
+        engine_.forEachObject([&](SceneObject& o) {
+            const auto* cover = o.getComponent<encerrado::Tirador>();
+            if (!cover || cover->tipo != encerrado::Tirador::Tipo::Pasadiso || cover->abierto) return;
+            covers.push_back(&o);
+        });
+    for (const SceneObject* cover : covers) {
+        step("drag the furniture from the hole");
+        const auto* t = cover->getComponent<encerrado::Tirador>();
+        // Best done with him away; a failure leaves the hole closed, no more.
+        while (!t->abierto && !player_.use(*cover))
+            if (!again()) break;
+        if (!house) break;
+    }
     for (const Lock& l : locks) {
         if (!house) break;
         if (!isShown(*l.object)) continue;

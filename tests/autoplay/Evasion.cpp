@@ -5,15 +5,17 @@
 #include <cstdio>
 #include <limits>
 
+#include "enemy/Psicopata.h"
 #include "enemy/PuntoCiego.h"
 #include "enemy/ZonaMortal.h"
-#include "platform/physics/BoxCollider.h"
-#include "enemy/Psicopata.h"
 #include "interface/audio/Agitacion.h"
 #include "platform/core/Engine.h"
 #include "platform/core/SceneObject.h"
 #include "platform/navigation/NavigationMesh.h"
+#include "platform/physics/BoxCollider.h"
 #include "platform/physics/PhysicsWorld.h"
+#include "world/puzzles/Pasadiso.h"
+#include "world/puzzles/PuertaFinal.h"
 
 using platform::vec3;
 
@@ -27,6 +29,9 @@ vec3 flat(vec3 v) { return vec3(v.x, 0, v.z); }
 constexpr float eyeHeight = 1.65f;
 // He strikes from this close; keep more than this between him and the way.
 constexpr float strikeReach = 1.6f;
+// Too close for comfort: heard through a wall, seen, seen coming this way.
+// (Running sooner than this leaves no time for the locks.)
+constexpr float nearHeard = 3.0f, nearSeen = 5.0f, farSeen = 10.0f;
 // Places to run to lie this far apart at least.
 constexpr float spacing = 1.0f;
 
@@ -94,12 +99,12 @@ bool Evasion::danger(const vec3& feet, const vec3& eyes) {
     if (e->down) return false;
     if (e->hunting) return true;
     const float d = glm::distance(e->at, feet);
-    if (d < 3.0f) return true;
+    if (d < nearHeard) return true;
     if (!e->seen) return false;
-    if (d < 5.0f) return true;
+    if (d < nearSeen) return true;
     // Walking this way with the player before him.
     const vec3 toMe = flat(feet - e->at);
-    return d < 10.0f && glm::dot(e->facing, glm::normalize(toMe)) > std::cos(glm::radians(50.0f));
+    return d < farSeen && glm::dot(e->facing, glm::normalize(toMe)) > std::cos(glm::radians(50.0f));
 }
 
 bool Evasion::safe(const vec3& feet, const vec3& eyes) {
@@ -129,7 +134,19 @@ void Evasion::learnPlaces() {
     }
     blindSpots_.clear();
     deadly_.clear();
+    holes_.clear();
+    groundFloor_.reset();
     engine_.forEachObject([&](platform::SceneObject& o) {
+        if (const auto* hole = o.getComponent<encerrado::Pasadiso>(); hole && hole->punto_1 && hole->punto_2) {
+            const auto a = mesh->nearestPoint(hole->punto_1->position() - vec3(0, 0.9f, 0));
+            const auto b = mesh->nearestPoint(hole->punto_2->position() - vec3(0, 0.9f, 0));
+            if (a && b) {
+                holes_.push_back({&o, *a, *b});
+                holes_.push_back({&o, *b, *a});
+            }
+        }
+        if (o.getComponent<encerrado::PuertaFinal>())
+            if (const auto p = mesh->nearestPoint(o.transform().position())) groundFloor_ = p->y;
         if (o.getComponent<encerrado::PuntoCiego>())
             if (const auto p = mesh->nearestPoint(o.transform().position() - vec3(0, 0.9f, 0))) blindSpots_.push_back(*p);
         if (o.getComponent<encerrado::ZonaMortal>())
@@ -145,6 +162,18 @@ void Evasion::learnPlaces() {
             if (a != b && std::abs(places_[a].y - places_[b].y) < 0.5f &&
                 glm::length(flat(places_[a] - places_[b])) < 2.0f)
                 ++room_[a];
+}
+
+bool Evasion::open(const Hole& h) const {
+    // Nothing stands before it (a piece of furniture not yet dragged away).
+    platform::PhysicsWorld* world = platform::PhysicsWorld::of(engine_);
+    const auto* box = h.object->getComponent<platform::BoxCollider>();
+    if (!world || !box) return false;
+    const vec3 eyes = h.end + vec3(0, 1.6f, 0), aim = box->worldCenter();
+    const std::uint32_t sight = engine_.project().layerMask({"Estatico", "Elemento", "ElementoConColision"});
+    platform::RaycastHit hit;
+    return world->raycast(eyes, glm::normalize(aim - eyes), glm::distance(aim, eyes) + 0.5f, sight, hit) &&
+           hit.object.get() == h.object;
 }
 
 bool Evasion::deadly(const vec3& feet) const {
@@ -169,7 +198,7 @@ std::optional<Evasion::Refuge> Evasion::refuge(const vec3& feet, const vec3& eye
     float bestScore = -std::numeric_limits<float>::infinity();
     const vec3 hisEyes = e->at + vec3(0, eyeHeight, 0);
     constexpr float horizon = 25.0f;
-    auto consider = [&](const vec3& c, int space, float bonus) {
+    auto consider = [&](const vec3& c, int space, float bonus, const platform::SceneObject* crawl) {
         if (glm::distance(c, feet) > horizon) return;
         const auto path = mesh->findPath(*from, c);
         if (!path || path->partial || path->corners.empty()) return;
@@ -188,29 +217,41 @@ std::optional<Evasion::Refuge> Evasion::refuge(const vec3& feet, const vec3& eye
             last = corner;
         }
         margin = std::min(margin, (glm::distance(last, e->at) - strikeReach) / ve - walked / playerSpeed);
-        // Standing still lets him come: a place to run to is some way off.
-        if (walked < 1.5f || walked > horizon * 1.5f) return;
+        // Standing still lets him come: a place to run to is some way off
+        // (but a hole at hand is crawled through at once).
+        if ((walked < 1.5f && !crawl) || walked > horizon * 1.5f) return;
+        if (crawl && margin < 0.3f) return;
         const auto hisWay = mesh->findPath(*his, c);
         const float apart = hisWay && !hisWay->partial ? pathLength(*his, hisWay->corners) : 40.0f;
         const bool hidden = !inSight(hisEyes, c + vec3(0, 1.0f, 0));
         // Far from him by his own way, out of his sight, on another floor
         // (the stairs between), with room around it (a corner is where one is
         // caught). Hunted, he gives up once the player is some nine metres
-        // ahead, and the player runs faster.
+        // ahead, and the player runs faster; but a floor with one stair is a
+        // trap then, where he follows the player into its far corner.
+        const bool otherFloor = std::abs(c.y - e->at.y) > 2.0f;
+        const bool deadEnd = groundFloor_ && std::abs(c.y - *groundFloor_) > 2.0f;
+        float floorScore = otherFloor ? 8.0f : 0.0f;
+        if (e->hunting) floorScore = deadEnd ? -6.0f : 0.0f;
         float score = std::min(margin, 3.0f) * 3.0f + std::min(apart, 20.0f) * 0.6f - walked * 0.05f +
-                      (hidden ? 6.0f : 0.0f) + (std::abs(c.y - e->at.y) > 2.0f ? 8.0f : 0.0f) +
-                      std::min(space, 12) * 0.2f;
+                      (hidden ? 6.0f : 0.0f) + floorScore + std::min(space, 12) * 0.2f;
         // Staying with the goal chosen: turning back and forth loses the lead.
         if (current && glm::distance(*current, c) < 0.7f) score += 4.0f;
         score += bonus;
         if (score > bestScore) {
             bestScore = score;
-            best = Refuge{c, margin, apart, path->corners};
+            best = Refuge{c, margin, apart, path->corners, crawl};
         }
     };
-    for (std::size_t k = 0; k < places_.size(); ++k) consider(places_[k], room_[k], 0);
+    for (std::size_t k = 0; k < places_.size(); ++k) consider(places_[k], room_[k], 0, nullptr);
     // Slipping through a blind spot ends a hunt.
-    for (const vec3& c : blindSpots_) consider(c, 6, e->hunting ? 4.0f : 0.0f);
+    for (const vec3& c : blindSpots_) consider(c, 6, e->hunting ? 4.0f : 0.0f, nullptr);
+    // So does a hole he cannot crawl through: he must go round by the doors.
+    if (e->hunting && engine_.time().now() >= holesBarredUntil_)
+        for (const Hole& h : holes_)
+            // Not into his arms on the other side.
+            if (glm::distance(h.other, e->at) > std::max(4.0f, glm::distance(h.end, e->at) + 1.0f) && open(h))
+                consider(h.end, 6, 14.0f, h.object);
     return best;
 }
 

@@ -9,6 +9,7 @@
 namespace platform {
 class Engine;
 class NavigationMesh;
+class SceneObject;
 }  // namespace platform
 
 namespace testing_support {
@@ -50,10 +51,18 @@ public:
         float margin = 0;   // seconds the player is ahead of him on the worst point of the way
         float apart = 0;    // his walk to it, metres
         std::vector<platform::vec3> way;  // the corners of the player's way there
+        // A hole to crawl through from there, where he cannot follow.
+        const platform::SceneObject* crawl = nullptr;
     };
     // `current`: the place run to so far, kept unless another is clearly better.
     std::optional<Refuge> refuge(const platform::vec3& feet, const platform::vec3& eyes,
                                  const std::optional<platform::vec3>& current = std::nullopt);
+
+    // Standing at `feet` is standing in a deadly place (with a step to spare).
+    bool deadly(const platform::vec3& feet) const;
+
+    // No crawling through holes until `time`.
+    void barHoles(double time) { holesBarredUntil_ = time; }
 
     // His speed as seen so far this game, metres per second.
     float enemySpeed() const { return enemySpeed_; }
@@ -67,12 +76,21 @@ private:
     std::vector<int> room_;
     const platform::NavigationMesh* placesOf_ = nullptr;
     std::vector<platform::vec3> blindSpots_;
+    // The ends of the holes a player crawls through, on the floor.
+    struct Hole {
+        const platform::SceneObject* object;
+        platform::vec3 end, other;  // where one goes in, and comes out
+    };
+    std::vector<Hole> holes_;
+    double holesBarredUntil_ = -1;
+    // The floor of the way out: the others are reached by one stair each.
+    std::optional<float> groundFloor_;
     // The deadly places a player has learnt to keep out of: centre and half size.
     struct Box {
         platform::vec3 centre, half;
     };
     std::vector<Box> deadly_;
-    bool deadly(const platform::vec3& feet) const;
+    bool open(const Hole& h) const;
     // Where he was, to tell his speed.
     std::optional<platform::vec3> last_;
     double lastTime_ = 0;

@@ -142,16 +142,27 @@ const Caso facil{"Facil", 3, false}, facil_mas{"Facil with extra locks", 3, true
 #ifndef ENCERRADO_AUTOPLAY_SEEDS
 #define ENCERRADO_AUTOPLAY_SEEDS 5
 #endif
-// The environment's ENCERRADO_AUTOPLAY_SEEDS (1 to 100) plays more or fewer.
+// The environment's ENCERRADO_AUTOPLAY_SEEDS plays more or fewer: "N" the
+// seeds 1 to N, "A-B" the seeds A to B (all within 1 to 100).
 const std::vector<std::uint32_t> semillas = [] {
-    std::uint32_t n = ENCERRADO_AUTOPLAY_SEEDS;
+    std::uint32_t first = 1, last = ENCERRADO_AUTOPLAY_SEEDS;
     if (const char* e = std::getenv("ENCERRADO_AUTOPLAY_SEEDS")) {
         char* end = nullptr;
-        const long v = std::strtol(e, &end, 10);
-        if (end != e && *end == '\0' && v >= 1 && v <= 100) n = static_cast<std::uint32_t>(v);
+        long a = std::strtol(e, &end, 10), b = a;
+        if (end != e && *end == '-') {
+            const char* rest = end + 1;
+            b = std::strtol(rest, &end, 10);
+            if (end == rest) b = 0;
+        } else {
+            a = 1;
+        }
+        if (end != e && *end == '\0' && a >= 1 && a <= b && b <= 100) {
+            first = static_cast<std::uint32_t>(a);
+            last = static_cast<std::uint32_t>(b);
+        }
     }
     std::vector<std::uint32_t> s;
-    for (std::uint32_t k = 1; k <= n; ++k) s.push_back(k);
+    for (std::uint32_t k = first; k <= last; ++k) s.push_back(k);
     return s;
 }();
 

@@ -588,6 +588,33 @@ TEST_F(EscenaJuego, ThePlayerWalksUpAndDownBothStairs) {
         }
 }
 
+// A tool dropped on the stairs must not slip down beside them into a slot no
+// hand reaches: each side of a flight is flush with its wall or has room.
+TEST_F(EscenaJuego, NoStairsLeaveASlotBesideThemWhereAToolIsLost) {
+    auto* world = platform::PhysicsWorld::of(engine());
+    ASSERT_NE(world, nullptr);
+    const std::uint32_t walls = engine().project().layerMask({"Estatico"});
+    int flights = 0;
+    engine().forEachObject([&](SceneObject& o) {
+        if (!o.compareTag("Escalera") || !o.activeInHierarchy()) return;
+        ++flights;
+        const platform::Transform& t = o.transform();
+        // The flight's solid runs half its width either side of its middle line.
+        const float half = 0.6f * t.lossyScale().x;
+        for (float z = 0.0f; z <= 4.4f; z += 0.4f)
+            for (float side : {-1.0f, 1.0f}) {
+                const vec3 from = t.transformPoint(vec3(0, 0, z)) + vec3(0, 0.05f, 0);
+                platform::RaycastHit hit;
+                if (!world->raycast(from, t.right() * side, half + 0.5f, walls, hit)) continue;
+                const float slot = hit.distance - half;
+                EXPECT_FALSE(slot > 0.01f && slot < 0.3f)
+                    << o.name() << ": a slot of " << slot << " m on its " << (side < 0 ? "left" : "right") << " at "
+                    << z << " m along, against " << (hit.object ? hit.object->name() : "?");
+            }
+    });
+    EXPECT_EQ(flights, 2);
+}
+
 TEST_F(EscenaJuego, AFingerOnTheOnScreenStickWalksThePlayerAndOneOnTheViewTurnsHim) {
     ojosAbiertos();
     SceneObject* jugador = at("/Jugador");

@@ -465,24 +465,29 @@ std::vector<vec3> Autoplayer::standingPoints(const platform::SceneObject& o) con
     if (!mesh || !world) return out;
     const vec3 aim = aimPoint(o);
     const std::uint32_t walls = engine_.project().layerMask({"Estatico"});
-    // Nearer rings first; the outer ones for what lies by a wall or a step.
-    for (float radius : {0.7f, 1.0f, 1.3f, 0.5f, 0.3f, 1.6f}) {
+    auto scan = [&](float radius, float snap, float reach) {
         for (int k = 0; k < 16; ++k) {
             const float a = glm::radians(22.5f * k);
             const vec3 guess = aim + vec3(std::sin(a), 0, std::cos(a)) * radius - vec3(0, 1.0f, 0);
             const auto p = mesh->nearestPoint(guess);
-            if (!p || flatDistance(*p, guess) > 0.3f) continue;
+            if (!p || flatDistance(*p, guess) > snap) continue;
             // The floor of the storey it is on, and within the view's reach.
             if (p->y > aim.y + 0.3f || p->y < aim.y - 2.3f) continue;
             const vec3 eye = *p + vec3(0, 1.6f, 0);
             const float distance = glm::length(aim - eye);
-            // The view ray reaches a little farther than this.
-            if (distance > 2.1f) continue;
+            if (distance > reach) continue;
             platform::RaycastHit hit;
             if (world->raycast(eye, (aim - eye) / distance, distance - 0.05f, walls, hit)) continue;
             out.push_back(*p);
         }
-    }
+    };
+    // Where one stands to use a thing; failing those, what lies by a wall or
+    // a step (dropped at a catch) is seen from nearer or farther.
+    const std::vector<float> usual{0.7f, 1.0f, 1.3f, 0.5f}, wider{0.3f, 1.6f, 1.9f};
+    for (float radius : usual) scan(radius, 0.2f, 2.0f);
+    // The view ray reaches a little farther.
+    if (out.empty())
+        for (float radius : wider) scan(radius, 0.35f, 2.15f);
     const vec3 here = feet();
     std::stable_sort(out.begin(), out.end(),
                      [&](const vec3& a, const vec3& b) { return flatDistance(here, a) < flatDistance(here, b); });

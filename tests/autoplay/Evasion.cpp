@@ -31,6 +31,8 @@ constexpr float eyeHeight = 1.65f;
 constexpr float strikeReach = 1.6f;
 // Too close for comfort: heard through a wall, seen, seen coming this way.
 // (Running sooner than this leaves no time for the locks.)
+// Each second he would be ahead on the way weighs this much against it.
+constexpr float marginWeight = 8.0f;
 constexpr float nearHeard = 3.0f, nearSeen = 5.0f, farSeen = 10.0f;
 // Places to run to lie this far apart at least.
 constexpr float spacing = 1.0f;
@@ -233,7 +235,9 @@ std::optional<Evasion::Refuge> Evasion::refuge(const vec3& feet, const vec3& eye
         const bool deadEnd = groundFloor_ && std::abs(c.y - *groundFloor_) > 2.0f;
         float floorScore = otherFloor ? 8.0f : 0.0f;
         if (e->hunting) floorScore = deadEnd ? -6.0f : 0.0f;
-        float score = std::min(margin, 3.0f) * 3.0f + std::min(apart, 20.0f) * 0.6f - walked * 0.05f +
+        // A way past him is a catch, however far it leads.
+        const float lead = margin < 0 ? margin * marginWeight : std::min(margin, 3.0f) * 3.0f;
+        float score = lead + std::min(apart, 20.0f) * 0.6f - walked * 0.05f +
                       (hidden ? 6.0f : 0.0f) + floorScore + std::min(space, 12) * 0.2f;
         // Staying with the goal chosen: turning back and forth loses the lead.
         if (current && glm::distance(*current, c) < 0.7f) score += 4.0f;

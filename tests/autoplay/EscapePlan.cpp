@@ -109,7 +109,9 @@ bool EscapePlan::undoBluePadlock(const SceneObject& padlock) {
     // The blue key lies in the vise, under the wooden box from the chest.
     const encerrado::Morza* vise = engine_.findObjectOfType<encerrado::Morza>();
     const encerrado::Baul* chest = engine_.findObjectOfType<encerrado::Baul>();
-    if (house.llaveAzul && !house.llaveAzul->activeInHierarchy() && vise && chest) {
+    // Hidden from the house while in the hand, too.
+    if (house.llaveAzul && !house.llaveAzul->activeInHierarchy() && player_.carried() != house.llaveAzul.get() &&
+        vise && chest) {
         const SceneObject* corroded = shown(house.llavesOxidadas, player_.carried());
         if (!chest->abierto) {
             step("take the corroded key");
@@ -172,6 +174,13 @@ T* EscapePlan::inHouse() const {
     return found;
 }
 
+// The one the hand carries (hidden from the house meanwhile).
+template <class T>
+const T* EscapePlan::inHand() const {
+    const SceneObject* hand = player_.carried();
+    return hand ? hand->getComponent<T>() : nullptr;
+}
+
 bool EscapePlan::breakWithHammer(const SceneObject& cover, const bool& broken) {
     if (broken) return true;
     const EstadoEscena& house = *EstadoEscena::estadoEscena;
@@ -186,7 +195,8 @@ bool EscapePlan::breakWithHammer(const SceneObject& cover, const bool& broken) {
 bool EscapePlan::undoHook(const SceneObject& rope) {
     const auto* painting = engine_.findObjectOfType<encerrado::Cuadro>();
     if (!painting || !breakWithHammer(painting->object(), painting->ya_esta_roto)) return false;
-    auto* gun = inHouse<encerrado::Escopeta>();
+    const encerrado::Escopeta* gun = inHand<encerrado::Escopeta>();
+    if (!gun) gun = inHouse<encerrado::Escopeta>();
     step("take the shotgun");
     if (!gun || !player_.take(gun->object())) return false;
     auto* cartridge = inHouse<encerrado::Cartucho>();
@@ -206,7 +216,8 @@ bool EscapePlan::undoHook(const SceneObject& rope) {
 bool EscapePlan::undoPipe(const SceneObject& pipe) {
     const auto* mirror = engine_.findObjectOfType<encerrado::Espejo>();
     if (!mirror || !breakWithHammer(mirror->object(), mirror->ya_esta_roto)) return false;
-    auto* blowpipe = inHouse<encerrado::Bambu>();
+    const encerrado::Bambu* blowpipe = inHand<encerrado::Bambu>();
+    if (!blowpipe) blowpipe = inHouse<encerrado::Bambu>();
     step("take the blowpipe");
     if (!blowpipe || !player_.take(blowpipe->object())) return false;
     auto* torch = engine_.findObjectOfType<encerrado::Soplete>();

@@ -52,6 +52,8 @@ private:
     bool breakWithHammer(const platform::SceneObject& cover, const bool& broken);
     template <class T>
     T* inHouse() const;
+    template <class T>
+    const T* inHand() const;
     bool openFinalDoor();
     platform::SceneObject* findShown(const std::string& name) const;
 };

@@ -615,6 +615,31 @@ TEST_F(EscenaJuego, NoStairsLeaveASlotBesideThemWhereAToolIsLost) {
     EXPECT_EQ(flights, 2);
 }
 
+// Nor may one slide under a piece of furniture: a board a hand's breadth
+// across that stands a few centimetres off the floor hides what slips below.
+TEST_F(EscenaJuego, NoFurnitureLeavesAGapUnderItWhereAToolIsLost) {
+    auto* world = platform::PhysicsWorld::of(engine());
+    ASSERT_NE(world, nullptr);
+    const int estatico = engine().project().layer("Estatico");
+    const std::uint32_t solid = engine().project().layerMask({"Estatico", "PisoAgente"});
+    int boxes = 0;
+    engine().forEachObject([&](SceneObject& o) {
+        if (o.layer() != estatico || !o.activeInHierarchy()) return;
+        const auto* box = o.getComponent<platform::BoxCollider>();
+        if (!box || box->isTrigger()) return;
+        const vec3 size = box->size() * o.transform().lossyScale();
+        if (std::min(size.x, size.z) < 0.1f) return;
+        ++boxes;
+        const vec3 under = box->worldCenter() - vec3(0, size.y * 0.5f + 0.001f, 0);
+        platform::RaycastHit hit;
+        if (!world->raycast(under, vec3(0, -1, 0), 0.2f, solid, hit)) return;
+        EXPECT_FALSE(hit.distance > 0.005f && hit.distance < 0.1f)
+            << o.name() << " under " << (o.parent() ? o.parent()->name() : "") << " stands " << hit.distance
+            << " m over " << (hit.object ? hit.object->name() : "?");
+    });
+    EXPECT_GT(boxes, 100);
+}
+
 TEST_F(EscenaJuego, AFingerOnTheOnScreenStickWalksThePlayerAndOneOnTheViewTurnsHim) {
     ojosAbiertos();
     SceneObject* jugador = at("/Jugador");

@@ -4,6 +4,7 @@
 #include <cmath>
 
 #include "enemy/Psicopata.h"
+#include "platform/animation/Animator.h"
 #include "platform/core/Engine.h"
 #include "platform/core/Input.h"
 #include "platform/core/SceneObject.h"
@@ -537,9 +538,24 @@ bool Autoplayer::use(const platform::SceneObject& target, const platform::SceneO
         vec3 size(0.05f);
         if (const auto* box = seen.getComponent<platform::BoxCollider>())
             size = box->size() * seen.transform().lossyScale() * 0.35f;
+        bool swung = false;
         for (int k = 0; k < 10 && !interrupted_; ++k) {
             lookAt(aim, 2.0);
             frame();
+            // A door's leaf stands between: swing it out of the way, once.
+            const platform::SceneObject* shown = inView();
+            const auto* door = shown && shown != &seen ? shown->getComponent<encerrado::Puerta>() : nullptr;
+            if (door && !swung) {
+                swung = true;
+                pressKey("e");
+                frame();
+                note("swung " + shown->name() + " out of the view");
+                waitFor(3.0, [&] {
+                    const platform::Animator* a = door->animador.get();
+                    return !a || (a->normalizedTime() >= 1.0 && !a->inTransition());
+                });
+                continue;
+            }
             if (inView() == &seen) {
                 // The screen shows no action for it: pressing would do nothing.
                 const encerrado::Vista* vista = encerrado::Vista::vista.get();

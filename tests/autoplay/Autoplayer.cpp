@@ -408,6 +408,10 @@ bool Autoplayer::followPath(const std::vector<vec3>& corners, const vec3& target
             const float speed = error > 40 ? 0.0f : std::clamp(flatDistance(feet(), corners[k]) / 0.6f, 0.35f, 1.0f);
             stick_ = vec2(0, speed);
             if (!frame()) return false;
+            if (holdBack(corners, k)) {
+                checkpoint = now() + 1.0;
+                best = flatDistance(feet(), target);
+            }
             if (now() >= checkpoint) {
                 const float distance = std::min(flatDistance(feet(), corners[k]), flatDistance(feet(), target));
                 if (distance > best - 0.1f && error <= 40) {
@@ -422,6 +426,18 @@ bool Autoplayer::followPath(const std::vector<vec3>& corners, const vec3& target
     }
     stick_ = vec2(0);
     return flatDistance(feet(), target) <= reach + 0.05f;
+}
+
+bool Autoplayer::holdBack(const std::vector<vec3>& corners, std::size_t next) {
+    if (!watchEnemy_ || !awake_) return false;
+    const std::vector<vec3> ahead(corners.begin() + static_cast<std::ptrdiff_t>(next), corners.end());
+    if (!evasion_.inTheWay(feet(), eyes(), ahead)) return false;
+    note("waiting for the enemy to pass: " + evasion_.describe(feet(), eyes()));
+    stick_ = vec2(0);
+    const double end = now() + 10.0;
+    while (now() < end && frame() && evasion_.inTheWay(feet(), eyes(), ahead)) {
+    }
+    return true;
 }
 
 bool Autoplayer::walkTo(const vec3& target, float reach, double seconds) {
@@ -466,20 +482,21 @@ std::vector<vec3> Autoplayer::standingPoints(const platform::SceneObject& o) con
     if (!mesh || !world) return out;
     const vec3 aim = aimPoint(o);
     const std::uint32_t walls = engine_.project().layerMask({"Estatico"});
+    auto consider = [&](const vec3& guess, float snap, float reach) {
+        const auto p = mesh->nearestPoint(guess);
+        if (!p || flatDistance(*p, guess) > snap) return;
+        const vec3 eye = *p + vec3(0, 1.6f, 0);
+        const float distance = glm::length(aim - eye);
+        // The floor of the storey it is on, and within the view's reach.
+        if (p->y > aim.y + 0.3f || p->y < aim.y - 2.3f || distance > reach) return;
+        platform::RaycastHit hit;
+        if (world->raycast(eye, (aim - eye) / distance, distance - 0.05f, walls, hit)) return;
+        out.push_back(*p);
+    };
     auto scan = [&](float radius, float snap, float reach) {
         for (int k = 0; k < 16; ++k) {
             const float a = glm::radians(22.5f * k);
-            const vec3 guess = aim + vec3(std::sin(a), 0, std::cos(a)) * radius - vec3(0, 1.0f, 0);
-            const auto p = mesh->nearestPoint(guess);
-            if (!p || flatDistance(*p, guess) > snap) continue;
-            // The floor of the storey it is on, and within the view's reach.
-            if (p->y > aim.y + 0.3f || p->y < aim.y - 2.3f) continue;
-            const vec3 eye = *p + vec3(0, 1.6f, 0);
-            const float distance = glm::length(aim - eye);
-            if (distance > reach) continue;
-            platform::RaycastHit hit;
-            if (world->raycast(eye, (aim - eye) / distance, distance - 0.05f, walls, hit)) continue;
-            out.push_back(*p);
+            consider(aim + vec3(std::sin(a), 0, std::cos(a)) * radius - vec3(0, 1.0f, 0), snap, reach);
         }
     };
     // Where one stands to use a thing; failing those, what lies by a wall or
@@ -489,6 +506,10 @@ std::vector<vec3> Autoplayer::standingPoints(const platform::SceneObject& o) con
     // The view ray reaches a little farther.
     if (out.empty())
         for (float radius : wider) scan(radius, 0.35f, 2.15f);
+    // Last, any floor around it, in a fine grid (a slot by a wall is seen
+    // only from straight before it).
+    for (float x = -2.0f; out.empty() && x <= 2.0f; x += 0.2f)
+        for (float z = -2.0f; z <= 2.0f; z += 0.2f) consider(aim + vec3(x, -1.0f, z), 0.1f, 2.15f);
     const vec3 here = feet();
     std::stable_sort(out.begin(), out.end(),
                      [&](const vec3& a, const vec3& b) { return flatDistance(here, a) < flatDistance(here, b); });
@@ -530,8 +551,13 @@ bool Autoplayer::use(const platform::SceneObject& target, const platform::SceneO
     }
     std::uniform_real_distribution<float> jitter(-1.0f, 1.0f);
     int tried = 0;
+    std::vector<vec3> triedAt;
     for (const vec3& p : points) {
         if (now() >= deadline || tried >= 6 || interrupted_) break;
+        // Another place, not a step from one that failed.
+        if (std::any_of(triedAt.begin(), triedAt.end(), [&](const vec3& q) { return glm::distance(p, q) < 0.5f; }))
+            continue;
+        triedAt.push_back(p);
         ++tried;
         if (!walkTo(p, 0.25f, std::max(5.0, deadline - now()))) continue;
         vec3 aim = aimPoint(seen);

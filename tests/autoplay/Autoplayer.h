@@ -137,6 +137,8 @@ private:
     std::vector<platform::vec3> standingPoints(const platform::SceneObject& o) const;
     // The stick at full tilt toward a point, whichever way the body faces.
     platform::vec2 stickToward(const platform::vec3& point) const;
+    // Stands still while the enemy walks near the way ahead; true if it did.
+    bool holdBack(const std::vector<platform::vec3>& corners, std::size_t next);
     // Where the stick as it is now moves the player, flat.
     platform::vec3 stickWorld() const;
     bool followPath(const std::vector<platform::vec3>& corners, const platform::vec3& target, float reach,

@@ -109,6 +109,28 @@ bool Evasion::danger(const vec3& feet, const vec3& eyes) {
     return d < farSeen && glm::dot(e->facing, glm::normalize(toMe)) > std::cos(glm::radians(50.0f));
 }
 
+bool Evasion::inTheWay(const vec3& feet, const vec3& eyes, const std::vector<vec3>& way) {
+    const auto e = perceive(eyes);
+    if (!e || e->down || e->hunting) return false;
+    track(*e);
+    // The next few metres of the way.
+    constexpr float ahead = 8.0f, clearance = 3.0f;
+    float walked = 0;
+    vec3 last = feet;
+    auto nearest = [&](const vec3& a, const vec3& b) {
+        const vec3 ab = b - a;
+        const float t = glm::dot(ab, ab) > 1e-6f ? std::clamp(glm::dot(e->at - a, ab) / glm::dot(ab, ab), 0.0f, 1.0f) : 0.0f;
+        return glm::distance(e->at, a + ab * t);
+    };
+    for (const vec3& c : way) {
+        if (nearest(last, c) < clearance) return true;
+        walked += glm::distance(last, c);
+        if (walked > ahead) break;
+        last = c;
+    }
+    return false;
+}
+
 bool Evasion::safe(const vec3& feet, const vec3& eyes) {
     const auto e = perceive(eyes);
     if (!e) return true;

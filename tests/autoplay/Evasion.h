@@ -42,6 +42,9 @@ public:
     // He hunts the player, or is close, or walks this way with the player in
     // his sight: time to run.
     bool danger(const platform::vec3& feet, const platform::vec3& eyes);
+    // He walks (not hunting) near the way ahead, `way` from `feet` on: better
+    // to let him pass than to walk into him.
+    bool inTheWay(const platform::vec3& feet, const platform::vec3& eyes, const std::vector<platform::vec3>& way);
     // He has lost the player and is not close.
     bool safe(const platform::vec3& feet, const platform::vec3& eyes);
 

@@ -430,12 +430,11 @@ bool Autoplayer::followPath(const std::vector<vec3>& corners, const vec3& target
 
 bool Autoplayer::holdBack(const std::vector<vec3>& corners, std::size_t next) {
     if (!watchEnemy_ || !awake_) return false;
-    const std::vector<vec3> ahead(corners.begin() + static_cast<std::ptrdiff_t>(next), corners.end());
-    if (!evasion_.inTheWay(feet(), eyes(), ahead)) return false;
+    if (!evasion_.inTheWay(feet(), eyes(), corners, next)) return false;
     note("waiting for the enemy to pass: " + evasion_.describe(feet(), eyes()));
     stick_ = vec2(0);
     const double end = now() + 10.0;
-    while (now() < end && frame() && evasion_.inTheWay(feet(), eyes(), ahead)) {
+    while (now() < end && frame() && evasion_.inTheWay(feet(), eyes(), corners, next)) {
     }
     return true;
 }

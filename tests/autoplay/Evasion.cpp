@@ -94,6 +94,12 @@ void Evasion::track(const Enemy& e) {
     lastTime_ = now;
 }
 
+bool Evasion::faces(const Enemy& e, const vec3& feet, float degrees) {
+    const vec3 toMe = flat(feet - e.at);
+    if (glm::length(toMe) < 1e-3f) return true;
+    return glm::dot(e.facing, glm::normalize(toMe)) > std::cos(glm::radians(degrees));
+}
+
 bool Evasion::danger(const vec3& feet, const vec3& eyes) {
     const auto e = perceive(eyes);
     if (!e) return false;
@@ -105,11 +111,10 @@ bool Evasion::danger(const vec3& feet, const vec3& eyes) {
     if (!e->seen) return false;
     if (d < nearSeen) return true;
     // Walking this way with the player before him.
-    const vec3 toMe = flat(feet - e->at);
-    return d < farSeen && glm::dot(e->facing, glm::normalize(toMe)) > std::cos(glm::radians(50.0f));
+    return d < farSeen && faces(*e, feet, 50.0f);
 }
 
-bool Evasion::inTheWay(const vec3& feet, const vec3& eyes, const std::vector<vec3>& way) {
+bool Evasion::inTheWay(const vec3& feet, const vec3& eyes, const std::vector<vec3>& way, std::size_t next) {
     const auto e = perceive(eyes);
     if (!e || e->down || e->hunting) return false;
     track(*e);
@@ -122,7 +127,8 @@ bool Evasion::inTheWay(const vec3& feet, const vec3& eyes, const std::vector<vec
         const float t = glm::dot(ab, ab) > 1e-6f ? std::clamp(glm::dot(e->at - a, ab) / glm::dot(ab, ab), 0.0f, 1.0f) : 0.0f;
         return glm::distance(e->at, a + ab * t);
     };
-    for (const vec3& c : way) {
+    for (std::size_t k = next; k < way.size(); ++k) {
+        const vec3& c = way[k];
         if (nearest(last, c) < clearance) return true;
         walked += glm::distance(last, c);
         if (walked > ahead) break;
@@ -140,8 +146,7 @@ bool Evasion::safe(const vec3& feet, const vec3& eyes) {
     const float d = glm::distance(e->at, feet);
     if (d < 8.0f) return false;
     if (!e->seen) return true;
-    const vec3 toMe = flat(feet - e->at);
-    return d > 12.0f || glm::dot(e->facing, glm::normalize(toMe)) < std::cos(glm::radians(70.0f));
+    return d > 12.0f || !faces(*e, feet, 70.0f);
 }
 
 void Evasion::learnPlaces() {

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <cstddef>
 #include <optional>
 #include <string>
 #include <vector>
@@ -42,9 +43,11 @@ public:
     // He hunts the player, or is close, or walks this way with the player in
     // his sight: time to run.
     bool danger(const platform::vec3& feet, const platform::vec3& eyes);
-    // He walks (not hunting) near the way ahead, `way` from `feet` on: better
-    // to let him pass than to walk into him.
-    bool inTheWay(const platform::vec3& feet, const platform::vec3& eyes, const std::vector<platform::vec3>& way);
+    // He walks (not hunting) near the way ahead, from `feet` through the
+    // corners of `way` from `next` on: better to let him pass than to walk
+    // into him.
+    bool inTheWay(const platform::vec3& feet, const platform::vec3& eyes, const std::vector<platform::vec3>& way,
+                  std::size_t next);
     // He has lost the player and is not close.
     bool safe(const platform::vec3& feet, const platform::vec3& eyes);
 
@@ -100,6 +103,8 @@ private:
     float enemySpeed_ = 2.5f;
 
     void learnPlaces();
+    // He looks within `degrees` of the player at `feet`.
+    static bool faces(const Enemy& e, const platform::vec3& feet, float degrees);
     void track(const Enemy& e);
     bool inSight(const platform::vec3& eyes, const platform::vec3& his) const;
 };

@@ -4,6 +4,8 @@
 #include <cmath>
 #include <cstdio>
 #include <limits>
+#include <queue>
+#include <utility>
 
 #include "enemy/Psicopata.h"
 #include "enemy/PuntoCiego.h"
@@ -185,6 +187,19 @@ void Evasion::learnPlaces() {
     });
     places_.erase(std::remove_if(places_.begin(), places_.end(), [&](const vec3& p) { return deadly(p); }),
                   places_.end());
+    links_.assign(places_.size(), {});
+    for (std::size_t a = 0; a < places_.size(); ++a)
+        for (std::size_t b = a + 1; b < places_.size(); ++b) {
+            const float straight = glm::distance(places_[a], places_[b]);
+            if (straight > 4.0f) continue;
+            // Neighbours with a short walk between them, not round a wall.
+            const auto path = mesh->findPath(places_[a], places_[b]);
+            if (!path || path->partial || path->corners.empty()) continue;
+            const float length = pathLength(places_[a], path->corners);
+            if (length > straight * 1.25f + 0.5f) continue;
+            links_[a].push_back({static_cast<int>(b), length});
+            links_[b].push_back({static_cast<int>(a), length});
+        }
     room_.assign(places_.size(), 0);
     for (std::size_t a = 0; a < places_.size(); ++a)
         for (std::size_t b = 0; b < places_.size(); ++b)
@@ -213,45 +228,146 @@ bool Evasion::deadly(const vec3& feet) const {
     });
 }
 
+int Evasion::nearestPlace(const vec3& p) const {
+    int best = -1;
+    float bestDistance = std::numeric_limits<float>::infinity();
+    for (std::size_t k = 0; k < places_.size(); ++k) {
+        // Another floor counts for more than a step aside on this one.
+        const vec3 d = places_[k] - p;
+        const float distance = glm::length(vec3(d.x, d.y * 3.0f, d.z));
+        if (distance < bestDistance) {
+            bestDistance = distance;
+            best = static_cast<int>(k);
+        }
+    }
+    return best;
+}
+
+void Evasion::walk(const vec3& at, std::vector<float>& distance, std::vector<int>* before) const {
+    const float far = std::numeric_limits<float>::infinity();
+    distance.assign(places_.size(), far);
+    if (before) before->assign(places_.size(), -1);
+    const int start = nearestPlace(at);
+    if (start < 0) return;
+    using Entry = std::pair<float, int>;
+    std::priority_queue<Entry, std::vector<Entry>, std::greater<Entry>> open;
+    distance[start] = glm::distance(at, places_[start]);
+    open.push({distance[start], start});
+    while (!open.empty()) {
+        const auto [d, k] = open.top();
+        open.pop();
+        if (d > distance[k]) continue;
+        for (const Link& l : links_[k])
+            if (d + l.length < distance[l.to]) {
+                distance[l.to] = d + l.length;
+                if (before) (*before)[l.to] = k;
+                open.push({distance[l.to], l.to});
+            }
+    }
+}
+
 std::optional<Evasion::Refuge> Evasion::refuge(const vec3& feet, const vec3& eyes,
                                               const std::optional<vec3>& current) {
     learnPlaces();
     const auto e = perceive(eyes);
     const auto* mesh = engine_.subsystem<platform::NavigationMesh>();
-    if (!e || !mesh || !mesh->ready()) return std::nullopt;
+    if (!e || !mesh || !mesh->ready() || places_.empty()) return std::nullopt;
     const auto from = mesh->nearestPoint(feet);
-    const auto his = mesh->nearestPoint(e->at);
-    if (!from || !his) return std::nullopt;
+    if (!from) return std::nullopt;
     const float ve = std::max(enemySpeed_, 0.5f);
-    std::optional<Refuge> best;
-    float bestScore = -std::numeric_limits<float>::infinity();
+    // His way to every place, and the player's.
+    std::vector<float> his, mine;
+    std::vector<int> before, hisBefore;
+    walk(e->at, his, &hisBefore);
+    walk(*from, mine, &before);
+    // The worst moment on the player's way to each place: where he could be
+    // soonest against when the player gets there. The places come out of the
+    // walk nearest first, so the one before is always done.
+    std::vector<std::size_t> order(places_.size());
+    for (std::size_t k = 0; k < order.size(); ++k) order[k] = k;
+    std::sort(order.begin(), order.end(), [&](std::size_t a, std::size_t b) { return mine[a] < mine[b]; });
+    std::vector<float> margin(places_.size(), -std::numeric_limits<float>::infinity());
+    for (std::size_t k : order) {
+        if (!std::isfinite(mine[k]) || !std::isfinite(his[k])) continue;
+        const float here = (his[k] - strikeReach) / ve - mine[k] / playerSpeed;
+        margin[k] = before[k] >= 0 ? std::min(margin[before[k]], here) : here;
+    }
     const vec3 hisEyes = e->at + vec3(0, eyeHeight, 0);
     constexpr float horizon = 25.0f;
-    auto consider = [&](const vec3& c, int space, float bonus, const platform::SceneObject* crawl) {
-        if (glm::distance(c, feet) > horizon) return;
-        const auto path = mesh->findPath(*from, c);
-        if (!path || path->partial || path->corners.empty()) return;
-        // The worst point of the way: where he could be soonest, against
-        // when the player gets there.
-        float walked = 0, margin = std::numeric_limits<float>::infinity();
-        vec3 last = *from;
-        for (const vec3& corner : path->corners) {
-            const float leg = glm::distance(last, corner);
-            for (float s = 0; s < leg; s += 0.5f) {
-                const vec3 q = last + (corner - last) * (s / std::max(leg, 1e-3f));
-                if (deadly(q)) return;
-                margin = std::min(margin, (glm::distance(q, e->at) - strikeReach) / ve - (walked + s) / playerSpeed);
-            }
-            walked += leg;
-            last = corner;
+    struct Choice {
+        float score;
+        vec3 at;
+        float margin, apart;
+        const platform::SceneObject* crawl;
+    };
+    std::vector<Choice> choices;
+    // Hunted, he keeps after the player while he sees him or has him in the
+    // long capsule he sees with (three metres round a line six metres ahead);
+    // out of both, he walks to where he last had him and stands there. Along
+    // the player's way to place k: the place on it where he loses the player
+    // (-1 if he never does), and where he will stand then.
+    struct Contact {
+        int lostAt = -1;
+        vec3 standing{0};
+        vec3 facing{0};
+    };
+    auto contact = [&](std::size_t k) {
+        Contact out;
+        if (!e->hunting) {
+            out.lostAt = nearestPlace(*from);
+            out.standing = e->at;
+            out.facing = e->facing;
+            return out;
         }
-        margin = std::min(margin, (glm::distance(last, e->at) - strikeReach) / ve - walked / playerSpeed);
+        std::vector<int> way;
+        for (int n = static_cast<int>(k); n >= 0; n = before[n]) way.push_back(n);
+        std::reverse(way.begin(), way.end());
+        vec3 last = *from;
+        for (int n : way) {
+            const float t = mine[n] / playerSpeed;
+            const float gap = std::max(0.0f, his[n] - ve * t);
+            // Where he is then: that far from n on his way to it.
+            int a = n, b = n;
+            float left = gap;
+            while (hisBefore[a] >= 0) {
+                const float leg = glm::distance(places_[a], places_[hisBefore[a]]);
+                if (leg >= left) break;
+                left -= leg;
+                b = a;
+                a = hisBefore[a];
+            }
+            vec3 at = places_[a], ahead = places_[b];
+            if (hisBefore[a] >= 0) {
+                const vec3 behind = places_[hisBefore[a]];
+                const float leg = std::max(glm::distance(at, behind), 1e-3f);
+                ahead = at;
+                at = at + (behind - at) * std::min(left / leg, 1.0f);
+            } else if (a == n) {
+                at = e->at;
+            }
+            vec3 f = flat(ahead - at);
+            f = glm::length(f) > 1e-3f ? glm::normalize(f) : flat(places_[n] - at);
+            if (glm::length(f) > 1e-3f) f = glm::normalize(f);
+            const vec3 player = places_[n] + vec3(0, 0.9f, 0), hisEye = at + vec3(0, eyeHeight, 0);
+            const vec3 axis = f * 6.0f;
+            const float along = std::clamp(glm::dot(player - hisEye, axis) / 36.0f, 0.0f, 1.0f);
+            const bool held = glm::distance(player, hisEye + axis * along) < 3.0f;
+            if (!held && !inSight(hisEye, player)) {
+                out.lostAt = n;
+                out.standing = last;
+                out.facing = f;
+                return out;
+            }
+            last = places_[n];
+        }
+        return out;
+    };
+    auto consider = [&](std::size_t k, const vec3& c, float bonus, const platform::SceneObject* crawl) {
+        const float walked = mine[k];
         // Standing still lets him come: a place to run to is some way off
         // (but a hole at hand is crawled through at once).
-        if ((walked < 1.5f && !crawl) || walked > horizon * 1.5f) return;
-        if (crawl && margin < 0.3f) return;
-        const auto hisWay = mesh->findPath(*his, c);
-        const float apart = hisWay && !hisWay->partial ? pathLength(*his, hisWay->corners) : 40.0f;
+        if (!std::isfinite(walked) || (walked < 1.5f && !crawl) || walked > horizon * 1.5f) return;
+        if (crawl && margin[k] < 0.3f) return;
         const bool hidden = !inSight(hisEyes, c + vec3(0, 1.0f, 0));
         // Far from him by his own way, out of his sight, on another floor
         // (the stairs between), with room around it (a corner is where one is
@@ -263,27 +379,53 @@ std::optional<Evasion::Refuge> Evasion::refuge(const vec3& feet, const vec3& eye
         float floorScore = otherFloor ? 8.0f : 0.0f;
         if (e->hunting) floorScore = deadEnd ? -6.0f : 0.0f;
         // A way past him is a catch, however far it leads.
-        const float lead = margin < 0 ? margin * marginWeight : std::min(margin, 3.0f) * 3.0f;
-        float score = lead + std::min(apart, 20.0f) * 0.6f - walked * 0.05f +
-                      (hidden ? 6.0f : 0.0f) + floorScore + std::min(space, 12) * 0.2f;
-        // Staying with the goal chosen: turning back and forth loses the lead.
-        if (current && glm::distance(*current, c) < 0.7f) score += 4.0f;
-        score += bonus;
-        if (score > bestScore) {
-            bestScore = score;
-            best = Refuge{c, margin, apart, path->corners, crawl};
+        const float m = margin[k];
+        const float lead = m < 0 ? m * marginWeight : std::min(m, 3.0f) * 3.0f;
+        float score = lead + std::min(his[k], 20.0f) * 0.6f - walked * 0.05f + (hidden ? 6.0f : 0.0f) + floorScore +
+                      std::min(room_[k], 12) * 0.2f;
+        // Lost on the way, and the place out of his sight from where he then
+        // stands: the sooner lost the better.
+        if (m >= 0 && !crawl) {
+            const Contact lost = contact(k);
+            if (lost.lostAt >= 0) {
+                const float beyond = walked - mine[lost.lostAt];
+                const vec3 standingEyes = lost.standing + vec3(0, eyeHeight, 0);
+                score += 10.0f - mine[lost.lostAt] / playerSpeed + std::min(beyond, 8.0f) * 0.5f +
+                         (inSight(standingEyes, c + vec3(0, 1.0f, 0)) ? -6.0f : 4.0f);
+            }
         }
+        // Staying with the goal chosen: turning back and forth loses the
+        // lead, and the goal is only given up for a clearly better one.
+        if (current && glm::distance(*current, c) < 1.0f && m >= 0) score += 8.0f;
+        choices.push_back({score + bonus, c, m, his[k], crawl});
     };
-    for (std::size_t k = 0; k < places_.size(); ++k) consider(places_[k], room_[k], 0, nullptr);
+    for (std::size_t k = 0; k < places_.size(); ++k) consider(k, places_[k], 0, nullptr);
     // Slipping through a blind spot ends a hunt.
-    for (const vec3& c : blindSpots_) consider(c, 6, e->hunting ? 4.0f : 0.0f, nullptr);
+    for (const vec3& c : blindSpots_)
+        if (const int k = nearestPlace(c); k >= 0) consider(static_cast<std::size_t>(k), c, e->hunting ? 4.0f : 0.0f, nullptr);
     // So does a hole he cannot crawl through: he must go round by the doors.
     if (e->hunting && engine_.time().now() >= holesBarredUntil_)
         for (const Hole& h : holes_)
             // Not into his arms on the other side.
             if (glm::distance(h.other, e->at) > std::max(4.0f, glm::distance(h.end, e->at) + 1.0f) && open(h))
-                consider(h.end, 6, 14.0f, h.object);
-    return best;
+                if (const int k = nearestPlace(h.end); k >= 0) consider(static_cast<std::size_t>(k), h.end, 14.0f, h.object);
+    std::sort(choices.begin(), choices.end(), [](const Choice& a, const Choice& b) { return a.score > b.score; });
+    // The best whose way the navigation mesh gives, clear of the deadly places.
+    for (std::size_t n = 0; n < choices.size() && n < 12; ++n) {
+        const Choice& c = choices[n];
+        const auto path = mesh->findPath(*from, c.at);
+        if (!path || path->partial || path->corners.empty()) continue;
+        bool clear = true;
+        vec3 last = *from;
+        for (const vec3& corner : path->corners) {
+            const float leg = glm::distance(last, corner);
+            for (float s = 0; s < leg && clear; s += 0.5f)
+                clear = !deadly(last + (corner - last) * (s / std::max(leg, 1e-3f)));
+            last = corner;
+        }
+        if (clear) return Refuge{c.at, c.margin, c.apart, path->corners, c.crawl};
+    }
+    return std::nullopt;
 }
 
 std::string Evasion::describe(const vec3& feet, const vec3& eyes) const {

@@ -80,6 +80,17 @@ private:
     std::vector<platform::vec3> places_;
     // How much floor lies around each place: a corner has little, and is where one is caught.
     std::vector<int> room_;
+    // The walks between neighbouring places, so that how far he has to go
+    // to any place is his way round the walls, not a line through them.
+    struct Link {
+        int to;
+        float length;
+    };
+    std::vector<std::vector<Link>> links_;
+    int nearestPlace(const platform::vec3& p) const;
+    // Walking distances from `start` (the place nearest to `at`, plus the
+    // step to it) to every place, with the place before each on the way.
+    void walk(const platform::vec3& at, std::vector<float>& distance, std::vector<int>* before) const;
     const platform::NavigationMesh* placesOf_ = nullptr;
     std::vector<platform::vec3> blindSpots_;
     // The ends of the holes a player crawls through, on the floor.

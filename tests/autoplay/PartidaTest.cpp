@@ -166,6 +166,12 @@ const std::vector<std::uint32_t> semillas = [] {
     return s;
 }();
 
+// The environment's ENCERRADO_AUTOPLAY_CASE plays only the case of that name.
+bool elegido(const Caso& c) {
+    const char* e = std::getenv("ENCERRADO_AUTOPLAY_CASE");
+    return !e || !*e || std::string(e) == c.nombre;
+}
+
 class Partidas : public Partida {
 protected:
     // One game from the menu to its end; the run's figures are printed.
@@ -194,6 +200,7 @@ protected:
 
     // Every seed escapes.
     void escapan(const Caso& c, bool despierto) {
+        if (!elegido(c)) return;
         for (std::uint32_t semilla : semillas) {
             SCOPED_TRACE(std::string(c.nombre) + ", seed " + std::to_string(semilla));
             const auto fin = jugarUna(c, semilla, despierto);
@@ -221,7 +228,8 @@ TEST_F(Partidas, DISABLED_TheTableAsleep) {
 TEST_F(Partidas, DISABLED_TheTableAwake) {
     for (const Caso* c : {&facil, &normal}) escapan(*c, true);
     for (const Caso* c : {&dificil, &extrema})
-        for (std::uint32_t semilla : semillas) jugarUna(*c, semilla, true);
+        if (elegido(*c))
+            for (std::uint32_t semilla : semillas) jugarUna(*c, semilla, true);
 }
 
 }  // namespace

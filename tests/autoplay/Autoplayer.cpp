@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <cmath>
 
+#include "enemy/Caida.h"
 #include "enemy/Psicopata.h"
 #include "platform/animation/Animator.h"
 #include "platform/core/Engine.h"
@@ -168,7 +169,8 @@ bool Autoplayer::evade(double seconds) {
             }
         }
         if (crawl && !way.empty() && flatDistance(feet(), way.back()) < 0.4f) {
-            crawlThrough(*crawl);
+            if (crawl->getComponent<encerrado::Caida>()) dropThrough(*crawl);
+            else crawlThrough(*crawl);
             crawl = nullptr;
             way.clear();
             replan = 0;
@@ -231,6 +233,33 @@ bool Autoplayer::crawlThrough(const platform::SceneObject& hole) {
     // Something stands before it: run elsewhere for a while.
     evasion_.barHoles(now() + 5.0);
     return fail("the view never showed " + hole.name());
+}
+
+bool Autoplayer::dropThrough(const platform::SceneObject& floor) {
+    // Off the walked floor onto the boards that give way, until he falls
+    // and stands on the floor below.
+    const float from = feet().y;
+    const vec3 at = floor.transform().position();
+    const double end = now() + 3.0;
+    while (now() < end && feet().y > from - 1.0f) {
+        stick_ = stickToward(at);
+        if (!frame()) return false;
+    }
+    stick_ = vec2(0);
+    if (feet().y > from - 1.0f) {
+        evasion_.barHoles(now() + 5.0);
+        return fail("the floor of " + floor.name() + " never gave way");
+    }
+    note("dropped through " + floor.name());
+    double landed = -1;
+    float last = feet().y;
+    while (now() < end + 3.0 && frame()) {
+        if (std::abs(feet().y - last) > 0.01f) landed = -1;
+        else if (landed < 0) landed = now();
+        if (landed >= 0 && now() - landed > 0.2) break;
+        last = feet().y;
+    }
+    return true;
 }
 
 void Autoplayer::wait(double seconds) {

@@ -148,6 +148,7 @@ private:
     std::string sightReport(const platform::SceneObject& seen) const;
     // Through a hole to its other end, from the end the player stands at.
     bool crawlThrough(const platform::SceneObject& hole);
+    bool dropThrough(const platform::SceneObject& floor);
 };
 
 }  // namespace testing_support

@@ -7,6 +7,7 @@
 #include <queue>
 #include <utility>
 
+#include "enemy/Caida.h"
 #include "enemy/Psicopata.h"
 #include "enemy/PuntoCiego.h"
 #include "enemy/ZonaMortal.h"
@@ -176,6 +177,11 @@ void Evasion::learnPlaces() {
                 holes_.push_back({&o, *b, *a});
             }
         }
+        // A floor that gives way under the player is a way down he cannot
+        // take after him: he goes round by the stairs, to the noise below.
+        if (const auto* drop = o.getComponent<encerrado::Caida>(); drop && drop->caida_lugar)
+            if (const auto a = mesh->nearestPoint(o.transform().position() - vec3(0, 0.9f, 0)))
+                holes_.push_back({&o, *a, drop->caida_lugar->position(), true});
         if (o.getComponent<encerrado::PuertaFinal>())
             if (const auto p = mesh->nearestPoint(o.transform().position())) groundFloor_ = p->y;
         if (o.getComponent<encerrado::PuntoCiego>())
@@ -209,6 +215,7 @@ void Evasion::learnPlaces() {
 }
 
 bool Evasion::open(const Hole& h) const {
+    if (h.drop) return true;
     // Nothing stands before it (a piece of furniture not yet dragged away).
     platform::PhysicsWorld* world = platform::PhysicsWorld::of(engine_);
     const auto* box = h.object->getComponent<platform::BoxCollider>();
@@ -403,12 +410,15 @@ std::optional<Evasion::Refuge> Evasion::refuge(const vec3& feet, const vec3& eye
     // Slipping through a blind spot ends a hunt.
     for (const vec3& c : blindSpots_)
         if (const int k = nearestPlace(c); k >= 0) consider(static_cast<std::size_t>(k), c, e->hunting ? 4.0f : 0.0f, nullptr);
-    // So does a hole he cannot crawl through: he must go round by the doors.
-    if (e->hunting && engine_.time().now() >= holesBarredUntil_)
+    // So does a hole he cannot crawl through: he must go round by the doors
+    // (and unhunted, it takes the player out of his sight).
+    if (engine_.time().now() >= holesBarredUntil_)
         for (const Hole& h : holes_)
-            // Not into his arms on the other side.
-            if (glm::distance(h.other, e->at) > std::max(4.0f, glm::distance(h.end, e->at) + 1.0f) && open(h))
-                if (const int k = nearestPlace(h.end); k >= 0) consider(static_cast<std::size_t>(k), h.end, 14.0f, h.object);
+            // Unhunted, the noise of a fall would only bring him; and not
+            // into his arms on the other side.
+            if (const int k = nearestPlace(h.end), o = nearestPlace(h.other); (!h.drop || e->hunting) && k >= 0 && o >= 0)
+                if (his[o] > std::max(4.0f, his[k] + 1.0f) && open(h))
+                    consider(static_cast<std::size_t>(k), h.end, 14.0f, h.object);
     std::sort(choices.begin(), choices.end(), [](const Choice& a, const Choice& b) { return a.score > b.score; });
     // The best whose way the navigation mesh gives, clear of the deadly places.
     for (std::size_t n = 0; n < choices.size() && n < 12; ++n) {

@@ -97,6 +97,7 @@ private:
     struct Hole {
         const platform::SceneObject* object;
         platform::vec3 end, other;  // where one goes in, and comes out
+        bool drop = false;          // a floor that gives way: one way, down
     };
     std::vector<Hole> holes_;
     double holesBarredUntil_ = -1;

@@ -2,6 +2,8 @@
 
 #include <algorithm>
 #include <cmath>
+#include <map>
+#include <cstdlib>
 
 #include "enemy/Caida.h"
 #include "enemy/Psicopata.h"
@@ -142,6 +144,8 @@ bool Autoplayer::evade(double seconds) {
     const platform::SceneObject* crawl = nullptr;
     vec3 lastFeet = feet();
     bool lost = false;
+    // The doors shut on the way, and when: not opened again at once.
+    std::map<const platform::SceneObject*, double> shut;
     while (now() < end && !interrupted_) {
         if (evasion_.safe(feet(), eyes())) {
             if (safeSince < 0) safeSince = now();
@@ -177,15 +181,36 @@ bool Autoplayer::evade(double seconds) {
             continue;
         }
         while (next < way.size() && flatDistance(feet(), way[next]) < 0.3f) ++next;
-        // A shut door ahead opens as he comes to it, without a stop.
-        if (const platform::SceneObject* seen = inView()) {
+        // A door just passed, open between him and the player: shut behind
+        // the player, it holds him up while he opens it, and hides the player.
+        const platform::SceneObject* toShut = nullptr;
+        if (const auto him = evasion_.perceive(eyes()); him && !him->down)
+            for (const auto* door : engine_.findObjectsOfType<encerrado::Puerta>()) {
+                const platform::SceneObject* leaf = &door->object();
+                if (!door->esta_abierta || !leaf->parent() || shut.count(leaf)) continue;
+                const vec3 doorway = leaf->parent()->transform().position();
+                const float mine = flatDistance(feet(), doorway), his = flatDistance(him->at, doorway);
+                if (std::abs(doorway.y - feet().y) > 1.0f || mine < 1.0f || mine > 3.0f || his < 1.2f) continue;
+                if (glm::dot(flat(feet() - doorway), flat(him->at - doorway)) < 0) toShut = leaf;
+            }
+        const platform::SceneObject* seen = inView();
+        if (toShut && seen == toShut) {
+            pressKey("e");
+            shut[toShut] = now();
+            note("shut " + toShut->name() + " behind");
+        } else if (seen) {
+            // A shut door ahead opens as he comes to it, without a stop.
             const auto* door = seen->getComponent<encerrado::Puerta>();
-            if (door && !door->esta_abierta && glm::distance(aimPoint(*seen), eyes()) < 1.6f) pressKey("e");
+            if (door && !door->esta_abierta && !shut.count(seen) && glm::distance(aimPoint(*seen), eyes()) < 1.6f)
+                pressKey("e");
         }
+        for (auto k = shut.begin(); k != shut.end();) k = now() - k->second > 4.0 ? shut.erase(k) : std::next(k);
         if (next < way.size()) {
-            // The stick moves him any way at once; the view follows to see the doors.
-            const vec3 d = way[next] - feet();
-            turnToward(glm::degrees(std::atan2(d.x, d.z)), 0.0f, 2.0f);
+            // The stick moves him any way at once; the view follows to see
+            // the doors, or turns back to the one to shut.
+            const vec3 d = (toShut ? aimPoint(*toShut) : way[next]) - (toShut ? eyes() : feet());
+            turnToward(glm::degrees(std::atan2(d.x, d.z)),
+                       toShut ? glm::degrees(std::atan2(-d.y, glm::length(flat(d)))) : 0.0f, 2.0f);
             stick_ = stickToward(way[next]);
         } else {
             stick_ = vec2(0);

@@ -362,7 +362,9 @@ EscapePlan::Outcome EscapePlan::run() {
     }
     if (ok) {
         out.escapeTime = player_.now() - start;
-        // The ending plays, then the exit brings the menu back.
+        // The ending plays, then the exit brings the menu back; he can no
+        // longer catch the player.
+        player_.watchEnemy(false);
         step("sit through the ending");
         if (player_.waitFor(60, [&] { return engine_.activeScene().name() == "EscenaMenu"; })) {
             out.kind = Outcome::Kind::Escaped;

@@ -273,6 +273,15 @@ void Evasion::walk(const vec3& at, std::vector<float>& distance, std::vector<int
     }
 }
 
+float Evasion::walkBetween(const vec3& from, const vec3& to) {
+    learnPlaces();
+    std::vector<float> distance;
+    walk(from, distance, nullptr);
+    const int k = nearestPlace(to);
+    if (k < 0) return std::numeric_limits<float>::infinity();
+    return distance[k] + glm::distance(places_[k], to);
+}
+
 std::optional<Evasion::Refuge> Evasion::refuge(const vec3& feet, const vec3& eyes,
                                               const std::optional<vec3>& current) {
     learnPlaces();

@@ -67,6 +67,10 @@ public:
     // Standing at `feet` is standing in a deadly place (with a step to spare).
     bool deadly(const platform::vec3& feet) const;
 
+    // The walk between two points of the floor as the evasion reckons it,
+    // round the walls; infinite where the floor between is not joined.
+    float walkBetween(const platform::vec3& from, const platform::vec3& to);
+
     // No crawling through holes until `time`.
     void barHoles(double time) { holesBarredUntil_ = time; }
 

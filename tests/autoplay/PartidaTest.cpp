@@ -17,9 +17,11 @@
 #include "flow/EstadoEscena.h"
 #include "platform/ads/AdService.h"
 #include "platform/app/CommandLine.h"
+#include "platform/navigation/NavigationMesh.h"
 #include "platform/ui/Toggle.h"
 #include "tests/autoplay/Autoplayer.h"
 #include "tests/autoplay/EscapePlan.h"
+#include "tests/autoplay/Evasion.h"
 #include "tests/support/EngineFixture.h"
 #include "world/puzzles/PuertaFinal.h"
 
@@ -123,6 +125,40 @@ TEST_F(Partida, OnFacilItBreaksTheMirrorOpensTheSafeAndUndoesTheRedPadlock) {
     ASSERT_TRUE(a.take(*estado->llaveRoja)) << a.failure() << "\n" << diario(a);
     ASSERT_TRUE(a.use(*estado->candadoRojo)) << a.failure() << "\n" << diario(a);
     EXPECT_TRUE(a.waitFor(3, [&] { return puerta->trabas_desbloqueadas == antes + 1; })) << diario(a);
+}
+
+// Where he can be soonest is reckoned by his walk round the walls, up and
+// down the stairs: between any two of his patrol's points it is about the
+// navigation mesh's own way, never a line through a wall or a floor, and
+// never missing because the floor was cut in pieces.
+TEST_F(Partida, TheEvasionReckonsWalksRoundTheWallsOverTheWholeHouse) {
+    Autoplayer a(engine(), 1);
+    ASSERT_TRUE(enLaCasa(a)) << a.failure();
+    const auto* mesh = engine().subsystem<platform::NavigationMesh>();
+    const SceneObject* patrulla = nullptr;
+    engine().forEachObject([&](SceneObject& o) {
+        if (o.name() == "Puntos de patrulla") patrulla = &o;
+    });
+    ASSERT_TRUE(mesh && patrulla);
+    std::vector<platform::vec3> puntos;
+    for (int k = 0; k < patrulla->transform().childCount(); ++k)
+        if (const auto q = mesh->nearestPoint(patrulla->transform().child(k)->position())) puntos.push_back(*q);
+    ASSERT_GE(puntos.size(), 8u);
+    testing_support::Evasion evasion(engine());
+    for (const auto& desde : puntos)
+        for (const auto& hasta : puntos) {
+            if (glm::distance(desde, hasta) < 1.0f) continue;
+            const auto camino = mesh->findPath(desde, hasta);
+            ASSERT_TRUE(camino && !camino->partial);
+            float largo = 0;
+            platform::vec3 antes = desde;
+            for (const auto& c : camino->corners) largo += glm::distance(antes, c), antes = c;
+            const float calculado = evasion.walkBetween(desde, hasta);
+            SCOPED_TRACE(testing::Message() << "from (" << desde.x << ", " << desde.y << ", " << desde.z << ") to ("
+                                            << hasta.x << ", " << hasta.y << ", " << hasta.z << ")");
+            EXPECT_GE(calculado, glm::distance(desde, hasta) - 0.01f);
+            EXPECT_NEAR(calculado, largo, 1.0f + 0.25f * largo);
+        }
 }
 
 }  // namespace

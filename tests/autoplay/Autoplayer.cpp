@@ -3,7 +3,6 @@
 #include <algorithm>
 #include <cmath>
 #include <map>
-#include <cstdlib>
 
 #include "enemy/Caida.h"
 #include "enemy/Psicopata.h"
@@ -146,6 +145,7 @@ bool Autoplayer::evade(double seconds) {
     bool lost = false;
     // The doors shut on the way, and when: not opened again at once.
     std::map<const platform::SceneObject*, double> shut;
+    const auto doors = engine_.findObjectsOfType<encerrado::Puerta>();
     while (now() < end && !interrupted_) {
         if (evasion_.safe(feet(), eyes())) {
             if (safeSince < 0) safeSince = now();
@@ -185,7 +185,7 @@ bool Autoplayer::evade(double seconds) {
         // the player, it holds him up while he opens it, and hides the player.
         const platform::SceneObject* toShut = nullptr;
         if (const auto him = evasion_.perceive(eyes()); him && !him->down)
-            for (const auto* door : engine_.findObjectsOfType<encerrado::Puerta>()) {
+            for (const auto* door : doors) {
                 const platform::SceneObject* leaf = &door->object();
                 if (!door->esta_abierta || !leaf->parent() || shut.count(leaf)) continue;
                 const vec3 doorway = leaf->parent()->transform().position();

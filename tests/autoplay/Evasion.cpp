@@ -325,14 +325,12 @@ std::optional<Evasion::Refuge> Evasion::refuge(const vec3& feet, const vec3& eye
     struct Contact {
         int lostAt = -1;
         vec3 standing{0};
-        vec3 facing{0};
     };
     auto contact = [&](std::size_t k) {
         Contact out;
         if (!e->hunting) {
             out.lostAt = nearestPlace(*from);
             out.standing = e->at;
-            out.facing = e->facing;
             return out;
         }
         std::vector<int> way;
@@ -362,7 +360,7 @@ std::optional<Evasion::Refuge> Evasion::refuge(const vec3& feet, const vec3& eye
                 at = e->at;
             }
             vec3 f = flat(ahead - at);
-            f = glm::length(f) > 1e-3f ? glm::normalize(f) : flat(places_[n] - at);
+            if (glm::length(f) < 1e-3f) f = flat(places_[n] - at);
             if (glm::length(f) > 1e-3f) f = glm::normalize(f);
             const vec3 player = places_[n] + vec3(0, 0.9f, 0), hisEye = at + vec3(0, eyeHeight, 0);
             const vec3 axis = f * 6.0f;
@@ -371,7 +369,6 @@ std::optional<Evasion::Refuge> Evasion::refuge(const vec3& feet, const vec3& eye
             if (!held && !inSight(hisEye, player)) {
                 out.lostAt = n;
                 out.standing = last;
-                out.facing = f;
                 return out;
             }
             last = places_[n];

@@ -92,8 +92,8 @@ private:
     };
     std::vector<std::vector<Link>> links_;
     int nearestPlace(const platform::vec3& p) const;
-    // Walking distances from `start` (the place nearest to `at`, plus the
-    // step to it) to every place, with the place before each on the way.
+    // Walking distances from `at` (by the place nearest to it) to every
+    // place, with the place before each on the way.
     void walk(const platform::vec3& at, std::vector<float>& distance, std::vector<int>* before) const;
     const platform::NavigationMesh* placesOf_ = nullptr;
     std::vector<platform::vec3> blindSpots_;

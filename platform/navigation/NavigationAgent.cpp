@@ -10,6 +10,8 @@ namespace platform {
 namespace {
 float flatDistance(const vec3& a, const vec3& b) { return glm::length(vec2(a.x - b.x, a.z - b.z)); }
 constexpr float cornerReached = 0.05f;
+// More than a step apart in height is another floor, not the same spot.
+constexpr float stepHeight = 0.5f;
 }  // namespace
 
 void NavigationAgent::declare(ClassBuilder<NavigationAgent>& c) {
@@ -115,6 +117,12 @@ void NavigationAgent::update(const NavigationMesh& mesh, float dt) {
 
     const vec3 next = mesh.moveAlongSurface(start, at);
     transform().setPosition(next);
+    // Where two polygons meet (a stair's top step and the floor) the path's
+    // end and the surface under the agent can read different heights at one
+    // spot: standing on it in plan, the agent has arrived.
+    if (corners_.size() == 1 && flatDistance(next, corners_.front()) < cornerReached &&
+        std::abs(next.y - corners_.front().y) < stepHeight)
+        corners_.front() = next;
     velocity_ = dt > 0 ? (next - start) / dt : vec3(0);
 
     const vec3 heading(next.x - start.x, 0, next.z - start.z);

@@ -138,6 +138,41 @@ TEST_F(EnemigoEnLaCasa, WaypointsLieOnTheMeshOfEveryStoreyAndAreReachableFromThe
     EXPECT_LT(glm::distance(*inicio, enemigo_en()), 0.3f);
 }
 
+// A noise where the stairs meet a floor (an item landing on the top step)
+// is a destination whose height the path and the floor under him read apart:
+// he must come to read as arrived there, or the chase never ends and he
+// stands on the spot for the rest of the game.
+TEST_F(EnemigoEnLaCasa, AnAgentArrivesAtEveryPointAroundTheEndsOfTheStairs) {
+    auto* nav = engine().subsystem<platform::NavigationMesh>();
+    ASSERT_TRUE(nav && nav->ready());
+    auto* agent = engine().createObject("Agente de prueba").addComponent<platform::NavigationAgent>();
+    agent->speed = 3;
+    agent->acceleration = 50;
+    agent->stoppingDistance = 0;
+    struct Caso {
+        vec3 desde, hasta;
+    };
+    // Where a game left him standing, then around both ends of each stair.
+    std::vector<Caso> casos{{{1.625f, -0.013f, 1.234f}, {2.08f, 0.11f, 1.23f}}};
+    for (const vec3 extremo : {vec3(1.6f, 0, 1.3f), vec3(1.6f, -3, -2.6f), vec3(7.1f, 0, -4.1f), vec3(7.1f, 3, 1.6f)})
+        for (float dx = -0.8f; dx <= 0.8f; dx += 0.4f)
+            for (float dz = -0.8f; dz <= 0.8f; dz += 0.2f)
+                casos.push_back({extremo + vec3(dx, 0, dz + 2.0f), extremo + vec3(dx, 0.1f, dz)});
+    int atascados = 0, probados = 0;
+    for (const Caso& c : casos) {
+        const auto desde = nav->nearestPoint(c.desde);
+        if (!desde || !agent->warp(*desde) || !agent->setDestination(c.hasta)) continue;
+        ++probados;
+        if (hasta([&] { return !agent->pathPending() && agent->remainingDistance() <= 0; }, 15)) continue;
+        ++atascados;
+        const vec3 p = agent->transform().position();
+        ADD_FAILURE() << "to (" << c.hasta.x << ", " << c.hasta.y << ", " << c.hasta.z << "): stands at (" << p.x
+                      << ", " << p.y << ", " << p.z << ") with " << agent->remainingDistance() << " m left";
+    }
+    EXPECT_GT(probados, 100);
+    EXPECT_EQ(atascados, 0);
+}
+
 TEST_F(EnemigoEnLaCasa, WakesAfterFortySecondsOrWhenTheLockedRoomDoorOpensAndPatrols) {
     for (const bool puerta : {false, true}) {
         SCOPED_TRACE(puerta ? "the door of the locked room" : "forty seconds");

@@ -16,6 +16,7 @@
 #include "platform/physics/FirstPersonLook.h"
 #include "platform/physics/PhysicsWorld.h"
 #include "platform/ui/InterfaceSystem.h"
+#include "world/items/Codigo.h"
 #include "world/player/Cartera.h"
 #include "world/player/Elemento.h"
 #include "world/player/Jugador.h"
@@ -43,6 +44,18 @@ float wrap(float degrees) {
 constexpr float maxTurnPerFrame = 9.0f;
 // The half height of the player's capsule: his origin above his feet.
 constexpr float halfHeight = 0.9f;
+// A thrown item: its speed along the view, and how far ahead of the eye it
+// leaves (moved out of the player's body).
+constexpr float throwSpeed = 5.0f, throwAhead = 0.5f;
+// Where an item is put out of the way: the least width of a top, how far
+// beside it to stand, and the longest detour worth it.
+constexpr float minTop = 0.55f, standOff = 0.55f, maxDetour = 8.0f;
+
+// From the middle of a level box to its side, along a level direction.
+float sideOf(const vec3& d, const platform::quat& r, const vec3& size) {
+    const float x = std::abs(glm::dot(d, r * vec3(1, 0, 0))), z = std::abs(glm::dot(d, r * vec3(0, 0, 1)));
+    return std::min(x > 1e-4f ? 0.5f * size.x / x : 1e9f, z > 1e-4f ? 0.5f * size.z / z : 1e9f);
+}
 
 }  // namespace
 
@@ -320,6 +333,139 @@ void Autoplayer::playAtRandom(double seconds) {
     }
     stick_ = vec2(0);
     watchEnemy_ = watching;
+}
+
+bool Autoplayer::throwCarried() {
+    const platform::SceneObject* item = carried();
+    if (!item) return true;
+    pressKey("r");
+    if (!waitFor(0.5, [&] { return carried() != item; })) return fail("the hand did not let go of " + item->name());
+    note("threw " + item->name());
+    return true;
+}
+
+bool Autoplayer::stowCarried(const vec3& next) {
+    const platform::SceneObject* item = carried();
+    if (!item) return true;
+    // The paper lands without a sound.
+    if (item->getComponent<encerrado::Codigo>()) return false;
+    const platform::NavigationMesh* mesh = engine_.subsystem<platform::NavigationMesh>();
+    platform::PhysicsWorld* world = platform::PhysicsWorld::of(engine_);
+    if (!mesh || !world) return false;
+    const int staticLayer = engine_.project().layer("Estatico");
+    const std::uint32_t solid = engine_.project().layerMask(
+        {"Estatico", "Elemento", "ElementoConColision", "Techo", "EstaticoLigeroAlSonido"});
+    auto walk = [&](const vec3& a, const vec3& b) {
+        const auto path = mesh->findPath(a, b);
+        if (!path || path->partial || path->corners.empty()) return 1e9f;
+        float length = 0;
+        vec3 at = a;
+        for (const vec3& c : path->corners) {
+            length += glm::distance(at, c);
+            at = c;
+        }
+        return length;
+    };
+    // A long tool lies well inside the edge, or it tips over.
+    float length = 0.1f;
+    if (const auto* b = item->getComponent<platform::BoxCollider>()) {
+        const vec3 e = b->size() * glm::abs(item->transform().lossyScale());
+        length = std::max({e.x, e.y, e.z});
+    }
+    const vec3 here = feet();
+    const auto nextOnMesh = mesh->nearestPoint(next);
+    const vec3 to = nextOnMesh ? *nextOnMesh : next;
+    const float direct = std::min(walk(here, to), 1e8f);
+    struct Top {
+        vec3 spot, stand;
+        float detour = 1e9f;
+        const platform::BoxCollider* box = nullptr;
+    };
+    Top best;
+    engine_.forEachObject([&](platform::SceneObject& o) {
+        if (!o.activeInHierarchy() || o.layer() != staticLayer || o.tag() == "Piso" || o.tag() == "Escalera") return;
+        const auto* box = o.getComponent<platform::BoxCollider>();
+        if (!box || box->isTrigger() || !box->inWorld()) return;
+        // Level and wide enough: a bed, a table, a bench.
+        const platform::quat r = o.transform().rotation();
+        if ((r * vec3(0, 1, 0)).y < 0.99f) return;
+        const vec3 size = box->size() * glm::abs(o.transform().lossyScale());
+        if (size.x < minTop || size.z < minTop) return;
+        const vec3 centre = box->worldCenter();
+        // Between knee and chest high over the floor of here or of the next
+        // thing (a top low enough to stand on may carry the mesh itself).
+        const float top = centre.y + size.y * 0.5f;
+        std::optional<float> floor;
+        for (const float storey : {here.y, to.y})
+            if (top - storey >= 0.3f && top - storey <= 1.0f) floor = storey;
+        if (!floor) return;
+        if (flatDistance(centre, here) > 8.0f && flatDistance(centre, to) > 8.0f) return;
+        const vec3 middle(centre.x, top, centre.z);
+        for (int k = 0; k < 16; ++k) {
+            const float a = glm::radians(22.5f * k);
+            const vec3 out(std::sin(a), 0, std::cos(a));
+            // Close beside it, so that the throw comes down steeply.
+            const float across = 0.5f * (std::abs(glm::dot(out, r * vec3(1, 0, 0))) * size.x +
+                                         std::abs(glm::dot(out, r * vec3(0, 0, 1))) * size.z);
+            const vec3 guess = vec3(middle.x, *floor, middle.z) + out * (across + standOff);
+            const auto p = mesh->nearestPoint(guess);
+            if (!p || flatDistance(*p, guess) > 0.3f || std::abs(p->y - *floor) > 0.2f) continue;
+            const float fromMiddle = flatDistance(*p, middle);
+            if (fromMiddle < 0.01f) continue;
+            const vec3 d = flat(*p - middle) / fromMiddle;
+            const float side = sideOf(d, r, size);
+            // The throw leaves ahead of the body: it must come down past the near edge.
+            if (fromMiddle - side < throwAhead - 0.05f) continue;
+            // Just inside the near edge, sliding on toward the middle.
+            const float inset = std::min(0.1f + 0.5f * length, 0.6f * side);
+            const vec3 spot = middle + d * (side - inset);
+            if (2 * side - inset < 0.35f + 0.5f * length) continue;
+            platform::RaycastHit hit;
+            // Room above it for the item to lie, and the top in view.
+            if (world->raycast(spot + vec3(0, 0.02f, 0), vec3(0, 1, 0), 0.5f, solid, hit)) continue;
+            const vec3 eye = *p + vec3(0, 1.6f, 0);
+            const float far = glm::distance(spot, eye);
+            if (far > 2.0f) continue;
+            if (!world->raycast(eye, (spot - eye) / far, far + 0.1f, solid, hit) || hit.collider.get() != box ||
+                glm::distance(hit.point, spot) > 0.15f)
+                continue;
+            const float detour = walk(here, *p) + walk(*p, to) - direct;
+            if (detour < best.detour) best = {spot, *p, detour, box};
+        }
+    });
+    if (!best.box || best.detour > maxDetour) {
+        char where[96];
+        std::snprintf(where, sizeof where, " near (%.1f, %.1f, %.1f)", to.x, to.y, to.z);
+        note("nowhere to put " + item->name() + where);
+        return false;
+    }
+    if (!walkTo(best.stand, 0.2f, 30)) return false;
+    const bool on = throwOnto(best.spot);
+    note(std::string(on ? "put " : "missed ") + item->name() + (on ? " on " : " beside ") + best.box->object().name());
+    return true;
+}
+
+bool Autoplayer::throwOnto(const vec3& spot) {
+    const platform::SceneObject* item = carried();
+    if (!item) return false;
+    // It leaves a little below the eye and ahead of the body, at the
+    // throw's speed along the view: the pitch whose fall meets the spot, by
+    // halving.
+    const vec3 eye = eyes();
+    const float across = flatDistance(eye, spot) - throwAhead, drop = eye.y - 0.1f - spot.y;
+    float low = -0.5f, high = glm::radians(80.0f);
+    for (int k = 0; k < 40 && across > 0.05f; ++k) {
+        const float mid = 0.5f * (low + high);
+        const float t = across / (throwSpeed * std::cos(mid));
+        const float fall = throwSpeed * std::sin(mid) * t + 0.5f * 9.81f * t * t;
+        (fall > drop ? high : low) = mid;
+    }
+    const float down = across > 0.05f ? 0.5f * (low + high) : glm::radians(80.0f);
+    const vec3 level = flat(spot - eye) / std::max(0.01f, flatDistance(eye, spot));
+    if (!lookAt(eye + level * std::cos(down) - vec3(0, std::sin(down), 0), 2.0)) return false;
+    if (!throwCarried()) return false;
+    waitStill(*item, 3.0);
+    return item->transform().position().y > spot.y - 0.1f;
 }
 
 void Autoplayer::pressKey(const std::string& key) {
@@ -686,6 +832,9 @@ bool Autoplayer::waitStill(const platform::SceneObject& o, double seconds) {
 bool Autoplayer::take(const platform::SceneObject& item, double seconds) {
     if (carried() == &item) return true;
     const double deadline = now() + seconds;
+    // Taking puts what the hand carries down at one's feet, and its fall calls him.
+    if (carried()) stowCarried(item.transform().position());
+    if (interrupted_) return false;
     // A drawer or small door shows whether it is open; open the closed ones around the item.
     std::vector<const platform::SceneObject*> holders;
     for (const platform::SceneObject* p = item.parent(); p; p = p->parent())

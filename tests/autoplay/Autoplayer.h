@@ -68,6 +68,16 @@ public:
                 double seconds = 120);
     // Opens what holds `item` (a drawer, a small door), then takes it into the hand.
     bool take(const platform::SceneObject& item, double seconds = 120);
+    // Throws what the hand carries ahead along the view.
+    bool throwCarried();
+    // An item put down or thrown calls him to where it lands on the floor:
+    // what the hand carries goes onto the top of a low piece of furniture
+    // instead, near the way from here to `next` (a short detour at most).
+    // False when it is still in the hand (nothing near to put it on).
+    bool stowCarried(const platform::vec3& next);
+    // Throws what the hand carries so that it comes down on `spot`, from
+    // where the player stands; true if it lies there (not fallen below).
+    bool throwOnto(const platform::vec3& spot);
     // A tap on a shown widget of the interface, by its name or, with
     // `prefix`, the first whose name starts with it.
     bool tap(const std::string& widget, bool prefix = false);

@@ -119,6 +119,13 @@ bool EscapePlan::undoBluePadlock(const SceneObject& padlock) {
             step("open the chest");
             if (!player_.use(chest->object())) return false;
             if (!player_.waitFor(3, [&] { return chest->abierto; })) return false;
+            // Done with, the key goes into the chest: there its fall makes
+            // no noise, where the floor's would call him.
+            const SceneObject* inside = house.cajaDeMadera ? house.cajaDeMadera->parent() : nullptr;
+            if (inside && player_.carried() == corroded) {
+                step("put the corroded key in the chest");
+                player_.throwOnto(inside->transform().position() + platform::vec3(0, 0.05f, 0));
+            }
         }
         if (!vise->caja_colocada) {
             step("take the wooden box");

@@ -23,6 +23,7 @@
 #include "tests/autoplay/EscapePlan.h"
 #include "tests/autoplay/Evasion.h"
 #include "tests/support/EngineFixture.h"
+#include "world/items/Objeto.h"
 #include "world/puzzles/PuertaFinal.h"
 
 using encerrado::EstadoEscena;
@@ -131,6 +132,28 @@ TEST_F(Partida, OnFacilItBreaksTheMirrorOpensTheSafeAndUndoesTheRedPadlock) {
 // down the stairs: between any two of his patrol's points it is about the
 // navigation mesh's own way, never a line through a wall or a floor, and
 // never missing because the floor was cut in pieces.
+// Taking a tool puts down what the hand carried, and its fall on the floor
+// calls him: the autoplayer throws it onto furniture first, where it lies
+// without ever landing on a floor.
+TEST_F(Partida, WhatTheHandNoLongerNeedsIsPutOnFurnitureNotDroppedOnTheFloor) {
+    Autoplayer a(engine(), 1);
+    ASSERT_TRUE(enLaCasa(a)) << a.failure();
+    const EstadoEscena* estado = EstadoEscena::estadoEscena.get();
+    ASSERT_NE(estado, nullptr);
+    const SceneObject* tenaza = activo(estado->tenazas);
+    const SceneObject* martillo = activo(estado->martillos);
+    ASSERT_TRUE(tenaza && martillo);
+    ASSERT_TRUE(a.take(*tenaza)) << a.failure() << "\n" << diario(a);
+    ASSERT_TRUE(a.take(*martillo)) << a.failure() << "\n" << diario(a);
+    const auto* objeto = tenaza->getComponent<encerrado::Objeto>();
+    ASSERT_NE(objeto, nullptr);
+    ASSERT_TRUE(tenaza->activeInHierarchy()) << "back in the house";
+    const bool puesta = diario(a).find("put " + tenaza->name() + " on ") != std::string::npos;
+    EXPECT_TRUE(puesta) << diario(a);
+    EXPECT_TRUE(objeto->lanzado) << "it never landed on a floor: no noise";
+    EXPECT_GT(tenaza->transform().position().y - a.feet().y, 0.25f) << "it lies on a top, not on the floor";
+}
+
 TEST_F(Partida, TheEvasionReckonsWalksRoundTheWallsOverTheWholeHouse) {
     Autoplayer a(engine(), 1);
     ASSERT_TRUE(enLaCasa(a)) << a.failure();

@@ -441,6 +441,8 @@ bool Autoplayer::stowCarried(const vec3& next) {
     }
     if (!walkTo(best.stand, 0.2f, 30)) return false;
     const bool on = throwOnto(best.spot);
+    // Not thrown at all (the view never came round): still in the hand.
+    if (carried() == item) return false;
     note(std::string(on ? "put " : "missed ") + item->name() + (on ? " on " : " beside ") + best.box->object().name());
     return true;
 }

@@ -128,10 +128,6 @@ TEST_F(Partida, OnFacilItBreaksTheMirrorOpensTheSafeAndUndoesTheRedPadlock) {
     EXPECT_TRUE(a.waitFor(3, [&] { return puerta->trabas_desbloqueadas == antes + 1; })) << diario(a);
 }
 
-// Where he can be soonest is reckoned by his walk round the walls, up and
-// down the stairs: between any two of his patrol's points it is about the
-// navigation mesh's own way, never a line through a wall or a floor, and
-// never missing because the floor was cut in pieces.
 // Taking a tool puts down what the hand carried, and its fall on the floor
 // calls him: the autoplayer throws it onto furniture first, where it lies
 // without ever landing on a floor.
@@ -154,6 +150,10 @@ TEST_F(Partida, WhatTheHandNoLongerNeedsIsPutOnFurnitureNotDroppedOnTheFloor) {
     EXPECT_GT(tenaza->transform().position().y - a.feet().y, 0.25f) << "it lies on a top, not on the floor";
 }
 
+// Where he can be soonest is reckoned by his walk round the walls, up and
+// down the stairs: between any two of his patrol's points it is about the
+// navigation mesh's own way, never a line through a wall or a floor, and
+// never missing because the floor was cut in pieces.
 TEST_F(Partida, TheEvasionReckonsWalksRoundTheWallsOverTheWholeHouse) {
     Autoplayer a(engine(), 1);
     ASSERT_TRUE(enLaCasa(a)) << a.failure();

@@ -1,8 +1,9 @@
 // The enemy in the real house (assets/scenes/EscenaJuego.json), set up as the
-// game does: his waypoints on the navigation mesh of all three storeys, waking,
-// a thrown item drawing him, his sight in the open, through walls, up the
-// stairs and in ghost mode, his footsteps by floor, a closed door in his way,
-// the catch, and the sound layers around him.
+// game does: his waypoints on the navigation mesh of all three storeys, his
+// arriving round the ends of the stairs, waking, a thrown item drawing him,
+// his sight in the open, through walls, up the stairs and in ghost mode, his
+// footsteps by floor, a closed door in his way, the catch, and the sound
+// layers around him.
 #include <gmock/gmock.h>
 
 #include <cmath>

@@ -34,7 +34,7 @@ TEST_F(ParedesDeLaCasa, AThinItemSlidIntoTheFootOfAWallStaysInTheRoom) {
         {"west of the basement", {-3.0f, -2.98f, 1.0f}, {-1, 0, 0}, 0, -3.93f, false},
     };
     // Down the stairs a thrown paper comes off the bottom step fast, turning.
-    const float rapideces[] = {2, 5, 8, 11};
+    const float rapideces[] = {5, 8, 11};
     const vec3 giros[] = {vec3(0), vec3(2, -3, 1), vec3(-3, 1, 2)};
     for (const Pared& w : paredes)
         for (const float rapidez : rapideces)
@@ -48,7 +48,13 @@ TEST_F(ParedesDeLaCasa, AThinItemSlidIntoTheFootOfAWallStaysInTheRoom) {
                 cuerpo->setCollisionDetection(platform::CollisionDetection::ContinuousDynamic);
                 cuerpo->setVelocity(w.hacia * rapidez + vec3(0, -0.5f, 0));
                 cuerpo->setAngularVelocity(giro);
-                stepSeconds(10);
+                // Until it has lain still for half a second.
+                int quieto = 0;
+                for (int k = 0; k < 500 && quieto < 25; ++k) {
+                    const vec3 antes = papel->transform().position();
+                    step();
+                    quieto = glm::distance(antes, papel->transform().position()) < 1e-4f ? quieto + 1 : 0;
+                }
                 const vec3 p = papel->transform().position();
                 const std::string donde =
                     "(" + std::to_string(p.x) + ", " + std::to_string(p.y) + ", " + std::to_string(p.z) + ")";

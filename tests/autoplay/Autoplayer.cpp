@@ -358,13 +358,7 @@ bool Autoplayer::stowCarried(const vec3& next) {
     auto walk = [&](const vec3& a, const vec3& b) {
         const auto path = mesh->findPath(a, b);
         if (!path || path->partial || path->corners.empty()) return 1e9f;
-        float length = 0;
-        vec3 at = a;
-        for (const vec3& c : path->corners) {
-            length += glm::distance(at, c);
-            at = c;
-        }
-        return length;
+        return Evasion::pathLength(a, path->corners);
     };
     // A long tool lies well inside the edge, or it tips over.
     float length = 0.1f;

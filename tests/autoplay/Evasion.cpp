@@ -40,7 +40,11 @@ constexpr float nearHeard = 3.0f, nearSeen = 5.0f, farSeen = 10.0f;
 // Places to run to lie this far apart at least.
 constexpr float spacing = 1.0f;
 
-float pathLength(const vec3& from, const std::vector<vec3>& corners) {
+}  // namespace
+
+Evasion::Evasion(platform::Engine& engine) : engine_(engine) {}
+
+float Evasion::pathLength(const vec3& from, const std::vector<vec3>& corners) {
     float length = 0;
     vec3 last = from;
     for (const vec3& c : corners) {
@@ -49,10 +53,6 @@ float pathLength(const vec3& from, const std::vector<vec3>& corners) {
     }
     return length;
 }
-
-}  // namespace
-
-Evasion::Evasion(platform::Engine& engine) : engine_(engine) {}
 
 std::optional<Evasion::Enemy> Evasion::perceive(const vec3& eyes) const {
     const auto* p = engine_.findObjectOfType<encerrado::Psicopata>();

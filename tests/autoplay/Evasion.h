@@ -67,6 +67,9 @@ public:
     // Standing at `feet` is standing in a deadly place (with a step to spare).
     bool deadly(const platform::vec3& feet) const;
 
+    // The length of a way from `from` through the corners of a path.
+    static float pathLength(const platform::vec3& from, const std::vector<platform::vec3>& corners);
+
     // The walk between two points of the floor as the evasion reckons it,
     // round the walls; infinite where the floor between is not joined.
     float walkBetween(const platform::vec3& from, const platform::vec3& to);

@@ -173,9 +173,7 @@ TEST_F(Partida, TheEvasionReckonsWalksRoundTheWallsOverTheWholeHouse) {
             if (glm::distance(desde, hasta) < 1.0f) continue;
             const auto camino = mesh->findPath(desde, hasta);
             ASSERT_TRUE(camino && !camino->partial);
-            float largo = 0;
-            platform::vec3 antes = desde;
-            for (const auto& c : camino->corners) largo += glm::distance(antes, c), antes = c;
+            const float largo = testing_support::Evasion::pathLength(desde, camino->corners);
             const float calculado = evasion.walkBetween(desde, hasta);
             SCOPED_TRACE(testing::Message() << "from (" << desde.x << ", " << desde.y << ", " << desde.z << ") to ("
                                             << hasta.x << ", " << hasta.y << ", " << hasta.z << ")");

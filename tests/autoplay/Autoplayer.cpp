@@ -670,7 +670,7 @@ bool Autoplayer::walkTo(const vec3& target, float reach, double seconds) {
     return fail(where);
 }
 
-std::vector<vec3> Autoplayer::standingPoints(const platform::SceneObject& o) const {
+std::vector<vec3> Autoplayer::standingPoints(const platform::SceneObject& o, bool everywhere) const {
     std::vector<vec3> out;
     const platform::NavigationMesh* mesh = engine_.subsystem<platform::NavigationMesh>();
     platform::PhysicsWorld* world = platform::PhysicsWorld::of(engine_);
@@ -697,13 +697,15 @@ std::vector<vec3> Autoplayer::standingPoints(const platform::SceneObject& o) con
     // Where one stands to use a thing; failing those, what lies by a wall or
     // a step (dropped at a catch) is seen from nearer or farther.
     const std::vector<float> usual{0.7f, 1.0f, 1.3f, 0.5f}, wider{0.3f, 1.6f, 1.9f};
-    for (float radius : usual) scan(radius, 0.2f, 2.0f);
-    // The view ray reaches a little farther.
-    if (out.empty())
-        for (float radius : wider) scan(radius, 0.35f, 2.15f);
+    if (!everywhere) {
+        for (float radius : usual) scan(radius, 0.2f, 2.0f);
+        // The view ray reaches a little farther.
+        if (out.empty())
+            for (float radius : wider) scan(radius, 0.35f, 2.15f);
+    }
     // Last, any floor around it, in a fine grid (a slot by a wall is seen
     // only from straight before it).
-    for (float x = -2.0f; out.empty() && x <= 2.0f; x += 0.2f)
+    for (float x = -2.0f; (everywhere || out.empty()) && x <= 2.0f; x += 0.2f)
         for (float z = -2.0f; z <= 2.0f; z += 0.2f) consider(aim + vec3(x, -1.0f, z), 0.1f, 2.15f);
     const vec3 here = feet();
     std::stable_sort(out.begin(), out.end(),
@@ -747,7 +749,15 @@ bool Autoplayer::use(const platform::SceneObject& target, const platform::SceneO
     std::uniform_real_distribution<float> jitter(-1.0f, 1.0f);
     int tried = 0;
     std::vector<vec3> triedAt;
-    for (const vec3& p : points) {
+    // Failing the usual places (what it lies under hides it from them: the
+    // leg of a table), any other floor around it.
+    std::vector<vec3> others;
+    for (const vec3& p : standingPoints(seen, true))
+        if (std::none_of(points.begin(), points.end(), [&](const vec3& q) { return glm::distance(p, q) < 0.5f; }))
+            others.push_back(p);
+    std::vector<vec3> all = points;
+    all.insert(all.end(), others.begin(), others.end());
+    for (const vec3& p : all) {
         if (now() >= deadline || tried >= 6 || interrupted_) break;
         // Another place, not a step from one that failed.
         if (std::any_of(triedAt.begin(), triedAt.end(), [&](const vec3& q) { return glm::distance(p, q) < 0.5f; }))

@@ -143,8 +143,9 @@ private:
     bool fail(const std::string& why);
     // Turns toward a yaw and pitch by one frame's mouse move; true when there.
     bool turnToward(float targetYaw, std::optional<float> targetPitch, float tolerance);
-    // Standing points on the floor from which `o` can be seen, nearest first.
-    std::vector<platform::vec3> standingPoints(const platform::SceneObject& o) const;
+    // Standing points on the floor from which `o` can be seen, nearest first;
+    // `everywhere`: every point of a fine grid around it.
+    std::vector<platform::vec3> standingPoints(const platform::SceneObject& o, bool everywhere = false) const;
     // The stick at full tilt toward a point, whichever way the body faces.
     platform::vec2 stickToward(const platform::vec3& point) const;
     // Stands still while the enemy walks near the way ahead; true if it did.

@@ -32,10 +32,12 @@ vec3 flat(vec3 v) { return vec3(v.x, 0, v.z); }
 constexpr float eyeHeight = 1.65f;
 // He strikes from this close; keep more than this between him and the way.
 constexpr float strikeReach = 1.6f;
-// Too close for comfort: heard through a wall, seen, seen coming this way.
-// (Running sooner than this leaves no time for the locks.)
 // Each second he would be ahead on the way weighs this much against it.
 constexpr float marginWeight = 8.0f;
+// What setting out back the way one came costs a place to run to.
+constexpr float turnBack = 8.0f;
+// Too close for comfort: heard through a wall, seen, seen coming this way.
+// (Running sooner than this leaves no time for the locks.)
 constexpr float nearHeard = 3.0f, nearSeen = 5.0f, farSeen = 10.0f;
 // Places to run to lie this far apart at least.
 constexpr float spacing = 1.0f;
@@ -308,6 +310,21 @@ std::optional<Evasion::Refuge> Evasion::refuge(const vec3& feet, const vec3& eye
         const float here = (his[k] - strikeReach) / ve - mine[k] / playerSpeed;
         margin[k] = before[k] >= 0 ? std::min(margin[before[k]], here) : here;
     }
+    // Which way the way to each place sets out from here (the first place
+    // on it): turning back on the way run so far hands him the lead.
+    const int startPlace = nearestPlace(*from);
+    std::vector<int> first(places_.size(), -1);
+    for (std::size_t k : order) {
+        if (!std::isfinite(mine[k])) continue;
+        const int b = before[k];
+        first[k] = b < 0 || b == startPlace ? static_cast<int>(k) : first[b];
+    }
+    auto setsOut = [&](int k) {
+        if (k < 0 || first[k] < 0) return vec3(0);
+        const vec3 d = flat(places_[first[k]] - *from);
+        return glm::length(d) > 0.3f ? glm::normalize(d) : vec3(0);
+    };
+    const vec3 wayRun = current ? setsOut(nearestPlace(*current)) : vec3(0);
     const vec3 hisEyes = e->at + vec3(0, eyeHeight, 0);
     constexpr float horizon = 25.0f;
     struct Choice {
@@ -410,6 +427,7 @@ std::optional<Evasion::Refuge> Evasion::refuge(const vec3& feet, const vec3& eye
         // Staying with the goal chosen: turning back and forth loses the
         // lead, and the goal is only given up for a clearly better one.
         if (current && glm::distance(*current, c) < 1.0f && m >= 0) score += 8.0f;
+        if (glm::dot(setsOut(static_cast<int>(k)), wayRun) < -0.2f) score -= turnBack;
         choices.push_back({score + bonus, c, m, his[k], crawl});
     };
     for (std::size_t k = 0; k < places_.size(); ++k) consider(k, places_[k], 0, nullptr);

@@ -200,7 +200,7 @@ const Caso facil{"Facil", 3, false}, facil_mas{"Facil with extra locks", 3, true
 #define ENCERRADO_AUTOPLAY_SEEDS 5
 #endif
 // The environment's ENCERRADO_AUTOPLAY_SEEDS plays more or fewer: "N" the
-// seeds 1 to N, "A-B" the seeds A to B (all within 1 to 100).
+// seeds 1 to N, "A-B" the seeds A to B (all within 1 to 1000).
 const std::vector<std::uint32_t> semillas = [] {
     std::uint32_t first = 1, last = ENCERRADO_AUTOPLAY_SEEDS;
     if (const char* e = std::getenv("ENCERRADO_AUTOPLAY_SEEDS")) {
@@ -213,7 +213,7 @@ const std::vector<std::uint32_t> semillas = [] {
         } else {
             a = 1;
         }
-        if (end != e && *end == '\0' && a >= 1 && a <= b && b <= 100) {
+        if (end != e && *end == '\0' && a >= 1 && a <= b && b <= 1000) {
             first = static_cast<std::uint32_t>(a);
             last = static_cast<std::uint32_t>(b);
         }

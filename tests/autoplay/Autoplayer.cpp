@@ -749,16 +749,17 @@ bool Autoplayer::use(const platform::SceneObject& target, const platform::SceneO
     std::uniform_real_distribution<float> jitter(-1.0f, 1.0f);
     int tried = 0;
     std::vector<vec3> triedAt;
-    // Failing the usual places (what it lies under hides it from them: the
-    // leg of a table), any other floor around it.
-    std::vector<vec3> others;
-    for (const vec3& p : standingPoints(seen, true))
-        if (std::none_of(points.begin(), points.end(), [&](const vec3& q) { return glm::distance(p, q) < 0.5f; }))
-            others.push_back(p);
-    std::vector<vec3> all = points;
-    all.insert(all.end(), others.begin(), others.end());
-    for (const vec3& p : all) {
+    std::vector<vec3> places = points;
+    for (std::size_t next = 0;; ++next) {
         if (now() >= deadline || tried >= 6 || interrupted_) break;
+        // Failing the usual places (what it lies under hides it from them:
+        // the leg of a table), any other floor around it.
+        if (next == places.size() && next == points.size())
+            for (const vec3& p : standingPoints(seen, true))
+                if (std::none_of(points.begin(), points.end(), [&](const vec3& q) { return glm::distance(p, q) < 0.5f; }))
+                    places.push_back(p);
+        if (next == places.size()) break;
+        const vec3 p = places[next];
         // Another place, not a step from one that failed.
         if (std::any_of(triedAt.begin(), triedAt.end(), [&](const vec3& q) { return glm::distance(p, q) < 0.5f; }))
             continue;

@@ -5,6 +5,7 @@
 #include <map>
 
 #include "enemy/Caida.h"
+#include "enemy/Inestable.h"
 #include "enemy/Psicopata.h"
 #include "platform/animation/Animator.h"
 #include "platform/core/Engine.h"
@@ -21,6 +22,7 @@
 #include "world/player/Elemento.h"
 #include "world/player/Jugador.h"
 #include "world/player/Vista.h"
+#include "world/puzzles/Morza.h"
 #include "world/puzzles/Pasadiso.h"
 #include "world/puzzles/Puerta.h"
 #include "world/puzzles/Tirador.h"
@@ -100,11 +102,21 @@ bool Autoplayer::frame() {
         note("caught by the enemy (" + std::to_string(catches_) + ")" + where + "; " + evasion_.describe(feet(), eyes()));
     }
     caught_ = caught;
+    const auto noise = heardOwnNoise();
     if (watchEnemy_ && awake_ && !evading_ && !interrupted_ && evasion_.danger(feet(), eyes())) {
         ++threats_;
         interrupted_ = threatened_ = true;
         stick_ = vec2(0);
         note("the enemy is coming: " + evasion_.describe(feet(), eyes()));
+    } else if (watchEnemy_ && awake_ && !evading_ && !interrupted_ && noise) {
+        // What was under way is taken up again once he has been and gone.
+        ++threats_;
+        interrupted_ = threatened_ = true;
+        noise_ = noise;
+        stick_ = vec2(0);
+        char where[64];
+        std::snprintf(where, sizeof where, "made a noise at (%.1f, %.1f, %.1f)", noise->x, noise->y, noise->z);
+        note(where);
     }
     return !engine_.quitRequested() && !engine_.suspended() && !interrupted_;
 }
@@ -123,10 +135,37 @@ bool Autoplayer::resume() {
             note("awake again");
         } else if (threatened_) {
             threatened_ = false;
-            evade(60);
+            const auto noise = noise_;
+            noise_.reset();
+            evade(60, noise);
         }
     }
     return !interrupted_;
+}
+
+std::optional<vec3> Autoplayer::heardOwnNoise() {
+    std::optional<vec3> heard;
+    // A new house (a new game) has new props.
+    if (props_.empty() || !props_.front().object) {
+        props_.clear();
+        for (auto* prop : engine_.findObjectsOfType<encerrado::Inestable>())
+            props_.push_back({&prop->object(), prop->caido});
+    }
+    for (Loud& l : props_) {
+        const auto* prop = l.object ? l.object->getComponent<encerrado::Inestable>() : nullptr;
+        if (!prop) continue;
+        // It falls by the player, who brushed past it: he comes to where the player is.
+        if (prop->caido && !l.was) heard = feet();
+        l.was = prop->caido;
+    }
+    if (!vise_.object)
+        if (auto* vise = engine_.findObjectOfType<encerrado::Morza>()) vise_ = {&vise->object(), vise->caja_colocada};
+    if (const auto* vise = vise_.object ? vise_.object->getComponent<encerrado::Morza>() : nullptr) {
+        // The box bursts in its jaws, and the noise is where the player stands.
+        if (!vise->caja_colocada && vise_.was) heard = feet();
+        vise_.was = vise->caja_colocada;
+    }
+    return heard;
 }
 
 vec2 Autoplayer::stickToward(const vec3& point) const {
@@ -146,11 +185,18 @@ vec3 Autoplayer::stickWorld() const {
     return flat(j->transform().right()) * stick_.x + flat(j->transform().forward()) * stick_.y;
 }
 
-bool Autoplayer::evade(double seconds) {
+bool Autoplayer::evade(double seconds, std::optional<vec3> noise) {
     evading_ = true;
-    note("running from the enemy");
-    const double end = now() + seconds;
+    note(noise ? "keeping out of his way to the noise" : "running from the enemy");
+    const double start = now(), end = now() + seconds;
     double safeSince = -1, replan = 0, checkpoint = now() + 1.0;
+    // Coming to the noise, he takes his walk there at his speed; unheard so
+    // far, he may be anywhere in the house.
+    const double comes = noise ? std::min(static_cast<double>(evasion_.walkFromLastHeard(*noise) /
+                                                              std::max(evasion_.enemySpeed(), 0.5f)),
+                                          25.0)
+                               : 0.0;
+    double arrived = -1;
     std::vector<vec3> way;
     std::size_t next = 0;
     const platform::SceneObject* crawl = nullptr;
@@ -160,7 +206,26 @@ bool Autoplayer::evade(double seconds) {
     std::map<const platform::SceneObject*, double> shut;
     const auto doors = engine_.findObjectsOfType<encerrado::Puerta>();
     while (now() < end && !interrupted_) {
-        if (evasion_.safe(feet(), eyes())) {
+        if (noise) {
+            const auto him = evasion_.perceive(eyes());
+            if (evasion_.danger(feet(), eyes())) {
+                // He comes for the player, not for the noise: run.
+                noise.reset();
+                replan = 0;
+                note("the enemy is coming: " + evasion_.describe(feet(), eyes()));
+            } else {
+                if (him && arrived < 0 && flatDistance(him->at, *noise) < 3.0f && std::abs(him->at.y - noise->y) < 1.5f)
+                    arrived = now();
+                // He has been there and walks on (heard leaving it, or out of
+                // earshot); unheard, the time he needs to come and go.
+                const bool gone = arrived >= 0 ? now() - arrived > 1.0 && (!him || flatDistance(him->at, *noise) > 4.0f)
+                                               : now() - start > comes + 8.0;
+                if (gone) {
+                    lost = true;
+                    break;
+                }
+            }
+        } else if (evasion_.safe(feet(), eyes())) {
             if (safeSince < 0) safeSince = now();
             if (now() - safeSince >= 1.5) {
                 lost = true;
@@ -169,15 +234,20 @@ bool Autoplayer::evade(double seconds) {
         } else {
             safeSince = -1;
         }
-        if (now() >= replan || next >= way.size()) {
+        // (Waiting where the player hides, the way there stays as it was.)
+        if (now() >= replan || (next >= way.size() && !noise)) {
             replan = now() + 0.3;
             std::optional<vec3> current;
             if (!way.empty()) current = way.back();
-            if (auto r = evasion_.refuge(feet(), eyes(), current)) {
+            auto r = noise ? evasion_.hideout(feet(), *noise, current) : evasion_.refuge(feet(), eyes(), current);
+            if (r) {
                 if (way.empty() || glm::distance(way.back(), r->at) > 1.0f) {
                     char line[160];
-                    std::snprintf(line, sizeof line, "run to (%.1f, %.1f, %.1f): %.1f s ahead of him, %.0f m from him",
-                                  r->at.x, r->at.y, r->at.z, r->margin, r->apart);
+                    if (noise)
+                        std::snprintf(line, sizeof line, "hide at (%.1f, %.1f, %.1f)", r->at.x, r->at.y, r->at.z);
+                    else
+                        std::snprintf(line, sizeof line, "run to (%.1f, %.1f, %.1f): %.1f s ahead of him, %.0f m from him",
+                                      r->at.x, r->at.y, r->at.z, r->margin, r->apart);
                     note(line);
                 }
                 way = std::move(r->way);
@@ -750,6 +820,16 @@ bool Autoplayer::use(const platform::SceneObject& target, const platform::SceneO
     int tried = 0;
     std::vector<vec3> triedAt;
     std::vector<vec3> places = points;
+    // First the places reached without brushing past a prop that would fall
+    // and call him (the tin over the fuse box).
+    if (const platform::NavigationMesh* mesh = engine_.subsystem<platform::NavigationMesh>()) {
+        const auto from = mesh->nearestPoint(feet());
+        std::stable_partition(places.begin(), places.end(), [&](const vec3& p) {
+            if (evasion_.noisy(p)) return false;
+            const auto path = from ? mesh->findPath(*from, p) : std::nullopt;
+            return !path || !evasion_.noisyOnWay(*from, path->corners);
+        });
+    }
     for (std::size_t next = 0;; ++next) {
         if (now() >= deadline || tried >= 6 || interrupted_) break;
         // Failing the usual places (what it lies under hides it from them:

@@ -8,6 +8,7 @@
 #include <vector>
 
 #include "platform/core/Math.h"
+#include "platform/core/Ref.h"
 #include "tests/autoplay/Evasion.h"
 
 namespace platform {
@@ -113,7 +114,10 @@ public:
     bool resume();
     // Runs from the enemy, to the places he can't reach first, until he has
     // lost the player; false when caught or still hunted after `seconds`.
-    bool evade(double seconds);
+    // With `noise`, a noise the player made there calls him: it keeps out of
+    // his way and his sight until he has been there and gone on, and runs
+    // as above if he comes for the player instead.
+    bool evade(double seconds, std::optional<platform::vec3> noise = std::nullopt);
     // Times the enemy came for him, and times he got away.
     int threats() const { return threats_; }
     // Off: the player never looks out for the enemy (random play).
@@ -139,6 +143,17 @@ private:
     // He can move and look out: after waking up, until a catch.
     bool awake_ = false, evading_ = false, watchEnemy_ = true;
     Evasion evasion_;
+    // The noises the player makes and hears himself make: a prop brushed
+    // past that falls, the vise crushing its box. Each calls him to it.
+    struct Loud {
+        platform::Ref<platform::SceneObject> object;
+        bool was = false;
+    };
+    std::vector<Loud> props_;
+    Loud vise_;
+    std::optional<platform::vec3> noise_;
+    // A noise of the player's own this frame, where it calls him.
+    std::optional<platform::vec3> heardOwnNoise();
 
     bool fail(const std::string& why);
     // Turns toward a yaw and pitch by one frame's mouse move; true when there.

@@ -265,6 +265,8 @@ bool EscapePlan::undoPipe(const SceneObject& pipe) {
 bool EscapePlan::openFinalDoor() {
     step("open the final door");
     platform::Ref<encerrado::PuertaFinal> door = engine_.findObjectOfType<encerrado::PuertaFinal>();
+    // Opened just as he came, and run from since: the ending is under way.
+    if (door && door->abierta) return true;
     if (!door || !player_.use(door->object())) return false;
     if (!player_.waitFor(5, [&] { return door && door->abierta; })) return false;
     return true;

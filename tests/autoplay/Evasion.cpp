@@ -8,6 +8,7 @@
 #include <utility>
 
 #include "enemy/Caida.h"
+#include "enemy/Inestable.h"
 #include "enemy/Psicopata.h"
 #include "enemy/PuntoCiego.h"
 #include "enemy/ZonaMortal.h"
@@ -168,6 +169,7 @@ void Evasion::learnPlaces() {
     }
     blindSpots_.clear();
     deadly_.clear();
+    props_.clear();
     holes_.clear();
     groundFloor_.reset();
     engine_.forEachObject([&](platform::SceneObject& o) {
@@ -188,6 +190,10 @@ void Evasion::learnPlaces() {
             if (const auto p = mesh->nearestPoint(o.transform().position())) groundFloor_ = p->y;
         if (o.getComponent<encerrado::PuntoCiego>())
             if (const auto p = mesh->nearestPoint(o.transform().position() - vec3(0, 0.9f, 0))) blindSpots_.push_back(*p);
+        if (o.getComponent<encerrado::Inestable>())
+            for (const auto* box : o.getComponents<platform::BoxCollider>())
+                if (box->isTrigger())
+                    props_.push_back({&o, {box->worldCenter(), box->size() * o.transform().lossyScale() * 0.5f + vec3(0.45f)}});
         if (o.getComponent<encerrado::ZonaMortal>())
             if (const auto* box = o.getComponent<platform::BoxCollider>())
                 // With the player's own girth around it.
@@ -208,6 +214,18 @@ void Evasion::learnPlaces() {
             links_[a].push_back({static_cast<int>(b), length});
             links_[b].push_back({static_cast<int>(a), length});
         }
+    hub_ = -1;
+    float shortest = std::numeric_limits<float>::infinity();
+    std::vector<float> distance;
+    for (std::size_t a = 0; a < places_.size(); ++a) {
+        walk(places_[a], distance, nullptr);
+        float sum = 0;
+        for (float d : distance) sum += std::isfinite(d) ? d : 1000.0f;
+        if (sum < shortest) {
+            shortest = sum;
+            hub_ = static_cast<int>(a);
+        }
+    }
     room_.assign(places_.size(), 0);
     for (std::size_t a = 0; a < places_.size(); ++a)
         for (std::size_t b = 0; b < places_.size(); ++b)
@@ -229,12 +247,34 @@ bool Evasion::open(const Hole& h) const {
            hit.object.get() == h.object;
 }
 
+bool Evasion::inside(const Box& b, const vec3& feet) {
+    const vec3 d = glm::abs(feet + vec3(0, 0.9f, 0) - b.centre);
+    return d.x < b.half.x && d.y < b.half.y && d.z < b.half.z;
+}
+
 bool Evasion::deadly(const vec3& feet) const {
-    const vec3 centre = feet + vec3(0, 0.9f, 0);
-    return std::any_of(deadly_.begin(), deadly_.end(), [&](const Box& b) {
-        const vec3 d = glm::abs(centre - b.centre);
-        return d.x < b.half.x && d.y < b.half.y && d.z < b.half.z;
+    return std::any_of(deadly_.begin(), deadly_.end(), [&](const Box& b) { return inside(b, feet); });
+}
+
+bool Evasion::noisy(const vec3& feet) {
+    learnPlaces();
+    return std::any_of(props_.begin(), props_.end(), [&](const Prop& p) {
+        const auto* prop = p.object->getComponent<encerrado::Inestable>();
+        return prop && !prop->caido && inside(p.trigger, feet);
     });
+}
+
+std::optional<vec3> Evasion::noisyOnWay(const vec3& from, const std::vector<vec3>& corners) {
+    vec3 last = from;
+    for (const vec3& corner : corners) {
+        const float leg = glm::distance(last, corner);
+        for (float s = 0; s <= leg; s += 0.25f) {
+            const vec3 p = last + (corner - last) * (s / std::max(leg, 1e-3f));
+            if (noisy(p)) return p;
+        }
+        last = corner;
+    }
+    return std::nullopt;
 }
 
 int Evasion::nearestPlace(const vec3& p) const {
@@ -397,6 +437,8 @@ std::optional<Evasion::Refuge> Evasion::refuge(const vec3& feet, const vec3& eye
         // Standing still lets him come: a place to run to is some way off
         // (but a hole at hand is crawled through at once).
         if (!std::isfinite(walked) || (walked < 1.5f && !crawl) || walked > horizon * 1.5f) return;
+        // A prop brushed past there would fall and call him to it.
+        if (noisy(c)) return;
         if (crawl && margin[k] < 0.3f) return;
         const bool hidden = !inSight(hisEyes, c + vec3(0, 1.0f, 0));
         // Far from him by his own way, out of his sight, on another floor
@@ -444,20 +486,116 @@ std::optional<Evasion::Refuge> Evasion::refuge(const vec3& feet, const vec3& eye
                 if (his[o] > std::max(4.0f, his[k] + 1.0f) && open(h))
                     consider(static_cast<std::size_t>(k), h.end, 14.0f, h.object);
     std::sort(choices.begin(), choices.end(), [](const Choice& a, const Choice& b) { return a.score > b.score; });
-    // The best whose way the navigation mesh gives, clear of the deadly places.
+    // The best whose way the navigation mesh gives, clear of the deadly
+    // places, and of the props that fall if one can.
+    std::optional<Refuge> loud;
     for (std::size_t n = 0; n < choices.size() && n < 12; ++n) {
         const Choice& c = choices[n];
-        const auto path = mesh->findPath(*from, c.at);
-        if (!path || path->partial || path->corners.empty()) continue;
-        bool clear = true;
-        vec3 last = *from;
-        for (const vec3& corner : path->corners) {
-            const float leg = glm::distance(last, corner);
-            for (float s = 0; s < leg && clear; s += 0.5f)
-                clear = !deadly(last + (corner - last) * (s / std::max(leg, 1e-3f)));
-            last = corner;
+        auto way = clearWay(*from, c.at);
+        if (!way) continue;
+        Refuge r{c.at, c.margin, c.apart, std::move(*way), c.crawl};
+        if (!noisyOnWay(*from, r.way)) return r;
+        if (!loud) loud = std::move(r);
+    }
+    if (loud) return loud;
+    return std::nullopt;
+}
+
+std::optional<std::vector<vec3>> Evasion::clearWay(const vec3& from, const vec3& to) {
+    const auto* mesh = engine_.subsystem<platform::NavigationMesh>();
+    const auto path = mesh ? mesh->findPath(from, to) : std::nullopt;
+    if (!path || path->partial || path->corners.empty()) return std::nullopt;
+    vec3 last = from;
+    for (const vec3& corner : path->corners) {
+        const float leg = glm::distance(last, corner);
+        for (float s = 0; s < leg; s += 0.5f)
+            if (deadly(last + (corner - last) * (s / std::max(leg, 1e-3f)))) return std::nullopt;
+        last = corner;
+    }
+    return path->corners;
+}
+
+float Evasion::walkFromLastHeard(const vec3& to) {
+    if (!last_) return std::numeric_limits<float>::infinity();
+    return walkBetween(*last_, to);
+}
+
+std::optional<Evasion::Refuge> Evasion::hideout(const vec3& feet, const vec3& noise,
+                                               const std::optional<vec3>& current) {
+    learnPlaces();
+    const auto* mesh = engine_.subsystem<platform::NavigationMesh>();
+    if (!mesh || !mesh->ready() || places_.empty()) return std::nullopt;
+    const auto from = mesh->nearestPoint(feet);
+    const int target = nearestPlace(noise);
+    if (!from || target < 0) return std::nullopt;
+    const float ve = std::max(enemySpeed_, 0.5f);
+    std::vector<float> mine, fromNoise, his;
+    std::vector<int> before, hisBefore;
+    walk(*from, mine, &before);
+    walk(noise, fromNoise, nullptr);
+    // His way to the noise, with how far along it each of its places lies.
+    std::vector<int> route;
+    const bool heard = last_ && engine_.time().now() - lastTime_ < 1.0;
+    if (heard || hub_ >= 0) {
+        walk(heard ? *last_ : places_[hub_], his, &hisBefore);
+        if (std::isfinite(his[target]))
+            for (int n = target; n >= 0; n = hisBefore[n]) route.push_back(n);
+        std::reverse(route.begin(), route.end());
+    }
+    // Where he is `t` seconds from now: on his way, then at the noise.
+    auto hisPlace = [&](float t) {
+        const float s = ve * t;
+        for (std::size_t r = 0; r + 1 < route.size(); ++r)
+            if (his[route[r + 1]] >= s) {
+                const float a = his[route[r]], b = his[route[r + 1]];
+                const float f = b > a ? std::clamp((s - a) / (b - a), 0.0f, 1.0f) : 1.0f;
+                return places_[route[r]] + (places_[route[r + 1]] - places_[route[r]]) * f;
+            }
+        return noise;
+    };
+    // The last stretch of his way, walked with the noise ahead: seen from it is seen.
+    std::vector<vec3> approach;
+    for (int n : route)
+        if (his[target] - his[n] < 10.0f) approach.push_back(places_[n] + vec3(0, eyeHeight, 0));
+    approach.push_back(noise + vec3(0, eyeHeight, 0));
+    struct Choice {
+        float score;
+        std::size_t k;
+    };
+    std::vector<Choice> choices;
+    for (std::size_t k = 0; k < places_.size(); ++k) {
+        const float walked = mine[k];
+        if (!std::isfinite(walked) || walked > 30.0f || !std::isfinite(fromNoise[k]) || fromNoise[k] < 6.0f) continue;
+        if (noisy(places_[k])) continue;
+        const vec3 body = places_[k] + vec3(0, 1.0f, 0);
+        if (std::any_of(approach.begin(), approach.end(), [&](const vec3& eye) {
+                return glm::distance(eye, body) < 14.0f && inSight(eye, body);
+            }))
+            continue;
+        // Nowhere on the way within his reach or his sight as he comes.
+        bool met = false;
+        for (int n = static_cast<int>(k); n >= 0 && !met; n = before[n]) {
+            if (route.empty()) break;
+            const vec3 him = hisPlace(mine[n] / playerSpeed);
+            const float apart = glm::distance(him, places_[n]);
+            met = apart < 4.0f || (apart < 10.0f && inSight(him + vec3(0, eyeHeight, 0), places_[n] + vec3(0, 1.0f, 0)));
         }
-        if (clear) return Refuge{c.at, c.margin, c.apart, path->corners, c.crawl};
+        if (met) continue;
+        // Off his way: he comes along it to the noise, and walks on from there.
+        float offRoute = 20.0f;
+        for (int n : route) offRoute = std::min(offRoute, glm::distance(places_[n], places_[k]));
+        float score = std::min(fromNoise[k], 25.0f) + std::min(offRoute, 8.0f) - walked * 0.2f +
+                      std::min(room_[k], 12) * 0.2f;
+        if (current && glm::distance(*current, places_[k]) < 1.0f) score += 10.0f;
+        choices.push_back({score, k});
+    }
+    std::sort(choices.begin(), choices.end(), [](const Choice& a, const Choice& b) { return a.score > b.score; });
+    for (std::size_t n = 0; n < choices.size() && n < 12; ++n) {
+        const std::size_t k = choices[n].k;
+        auto way = clearWay(*from, places_[k]);
+        if (!way || noisyOnWay(*from, *way)) continue;
+        return Refuge{places_[k], 0, std::isfinite(his.empty() ? 0.0f : his[k]) && !his.empty() ? his[k] : 0.0f,
+                      std::move(*way), nullptr};
     }
     return std::nullopt;
 }

@@ -64,8 +64,25 @@ public:
     std::optional<Refuge> refuge(const platform::vec3& feet, const platform::vec3& eyes,
                                  const std::optional<platform::vec3>& current = std::nullopt);
 
+    // A noise made at `noise` calls him there, by his shortest way: the point
+    // to wait at meanwhile, off his way and out of his sight there, that the
+    // player reaches without meeting him on the way. `current`, as for refuge.
+    // His way is reckoned from where he is heard or seen; out of earshot, he
+    // is taken to come from the middle of the house, where its ways meet.
+    std::optional<Refuge> hideout(const platform::vec3& feet, const platform::vec3& noise,
+                                  const std::optional<platform::vec3>& current = std::nullopt);
+    // His walk from where he was last heard or seen to `to`; infinite when
+    // he has not been.
+    float walkFromLastHeard(const platform::vec3& to);
+
     // Standing at `feet` is standing in a deadly place (with a step to spare).
     bool deadly(const platform::vec3& feet) const;
+    // Standing at `feet` brushes past a prop that still stands and would fall
+    // with a noise that calls him there.
+    bool noisy(const platform::vec3& feet);
+    // The first point of a way (from `from` through `corners`) that brushes
+    // past such a prop, if any.
+    std::optional<platform::vec3> noisyOnWay(const platform::vec3& from, const std::vector<platform::vec3>& corners);
 
     // The length of a way from `from` through the corners of a path.
     static float pathLength(const platform::vec3& from, const std::vector<platform::vec3>& corners);
@@ -87,6 +104,8 @@ private:
     std::vector<platform::vec3> places_;
     // How much floor lies around each place: a corner has little, and is where one is caught.
     std::vector<int> room_;
+    // The place with the shortest walks to all others.
+    int hub_ = -1;
     // The walks between neighbouring places, so that how far he has to go
     // to any place is his way round the walls, not a line through them.
     struct Link {
@@ -115,9 +134,18 @@ private:
         platform::vec3 centre, half;
     };
     std::vector<Box> deadly_;
+    // The props that fall as the player brushes past, and their triggers.
+    struct Prop {
+        const platform::SceneObject* object;
+        Box trigger;
+    };
+    std::vector<Prop> props_;
+    static bool inside(const Box& b, const platform::vec3& feet);
     bool open(const Hole& h) const;
     // Where he was, to tell his speed.
     std::optional<platform::vec3> last_;
+    // The corners of the mesh's way to a point, clear of the deadly places.
+    std::optional<std::vector<platform::vec3>> clearWay(const platform::vec3& from, const platform::vec3& to);
     double lastTime_ = 0;
     float enemySpeed_ = 2.5f;
 

@@ -298,8 +298,10 @@ bool Autoplayer::evade(double seconds, std::optional<vec3> noise) {
         } else {
             stick_ = vec2(0);
         }
-        // Never a step into the deadly corner, whatever the way says.
-        if (glm::length(stick_) > 0 && evasion_.deadly(feet() + stickWorld() * 0.4f)) {
+        // Never a step into the deadly corner, whatever the way says; nor,
+        // from outside, into the reach of a prop that would fall.
+        const vec3 step = feet() + stickWorld() * 0.4f;
+        if (glm::length(stick_) > 0 && (evasion_.deadly(step) || (!evasion_.noisy(feet()) && evasion_.noisy(step)))) {
             stick_ = vec2(0);
             replan = 0;
         }

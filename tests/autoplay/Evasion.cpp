@@ -603,10 +603,10 @@ std::optional<Evasion::Refuge> Evasion::hideout(const vec3& feet, const vec3& no
 std::string Evasion::describe(const vec3& feet, const vec3& eyes) const {
     const auto e = perceive(eyes);
     if (!e) return "the enemy is out of earshot";
-    char line[160];
-    std::snprintf(line, sizeof line, "the enemy at (%.1f, %.1f, %.1f), %.1f m away%s%s%s, %.1f m/s", e->at.x, e->at.y,
-                  e->at.z, glm::distance(e->at, feet), e->seen ? ", in sight" : "", e->hunting ? ", hunting" : "",
-                  e->down ? ", knocked out" : "", enemySpeed_);
+    char line[200];
+    std::snprintf(line, sizeof line, "the enemy at (%.1f, %.1f, %.1f), %.1f m away%s%s%s, %.1f m/s; the player at (%.1f, %.1f, %.1f)",
+                  e->at.x, e->at.y, e->at.z, glm::distance(e->at, feet), e->seen ? ", in sight" : "",
+                  e->hunting ? ", hunting" : "", e->down ? ", knocked out" : "", enemySpeed_, feet.x, feet.y, feet.z);
     return line;
 }
 

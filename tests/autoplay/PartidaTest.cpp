@@ -12,12 +12,14 @@
 #include <sys/resource.h>
 
 #include "app/GameSetup.h"
+#include "enemy/Inestable.h"
 #include "enemy/Psicopata.h"
 #include "flow/ArchivoDatos.h"
 #include "flow/EstadoEscena.h"
 #include "platform/ads/AdService.h"
 #include "platform/app/CommandLine.h"
 #include "platform/navigation/NavigationMesh.h"
+#include "platform/physics/BoxCollider.h"
 #include "platform/ui/Toggle.h"
 #include "tests/autoplay/Autoplayer.h"
 #include "tests/autoplay/EscapePlan.h"
@@ -180,6 +182,38 @@ TEST_F(Partida, TheEvasionReckonsWalksRoundTheWallsOverTheWholeHouse) {
             EXPECT_GE(calculado, glm::distance(desde, hasta) - 0.01f);
             EXPECT_NEAR(calculado, largo, 1.0f + 0.25f * largo);
         }
+}
+
+// The tin over the fuse box comes down with a noise as the player brushes
+// past: its reach is where it hangs over the floor, by its own trigger (not
+// the tin's little body), widened by the player's girth, and once it lies on
+// the floor it is nothing to walk round any more.
+TEST_F(Partida, TheReachOfAPropThatFallsIsKeptToUntilItLiesOnTheFloor) {
+    Autoplayer a(engine(), 1);
+    ASSERT_TRUE(enLaCasa(a)) << a.failure();
+    encerrado::Inestable* lata = nullptr;
+    for (auto* p : engine().findObjectsOfType<encerrado::Inestable>())
+        if (p->object().name() == "Lata inestable") lata = p;
+    const auto* mesh = engine().subsystem<platform::NavigationMesh>();
+    ASSERT_TRUE(lata && mesh);
+    const platform::BoxCollider* disparador = nullptr;
+    for (const auto* caja : lata->object().getComponents<platform::BoxCollider>())
+        if (caja->isTrigger()) disparador = caja;
+    ASSERT_NE(disparador, nullptr);
+    const auto bajo = mesh->nearestPoint(disparador->worldCenter() - platform::vec3(0, 0.9f, 0));
+    ASSERT_TRUE(bajo);
+    testing_support::Evasion evasion(engine());
+    EXPECT_TRUE(evasion.noisy(*bajo));
+    // A step beyond its edge, the player's shoulder still brushes it; two metres off, nothing.
+    const platform::vec3 borde = disparador->size() * lata->transform().lossyScale() * 0.5f;
+    EXPECT_TRUE(evasion.noisy(*bajo + platform::vec3(borde.x + 0.25f, 0, 0)));
+    EXPECT_FALSE(evasion.noisy(*bajo + platform::vec3(borde.x + 2.0f, 0, 0)));
+    // A way across it is told; one along beside it is not.
+    const platform::vec3 lado(0, 0, borde.z + 1.0f);
+    EXPECT_TRUE(evasion.noisyOnWay(*bajo - platform::vec3(2, 0, 0), {*bajo + platform::vec3(2, 0, 0)}));
+    EXPECT_FALSE(evasion.noisyOnWay(*bajo + lado - platform::vec3(2, 0, 0), {*bajo + lado + platform::vec3(2, 0, 0)}));
+    lata->hacer_caer();
+    EXPECT_FALSE(evasion.noisy(*bajo)) << "down on the floor, it makes no more noise";
 }
 
 }  // namespace

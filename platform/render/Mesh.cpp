@@ -3,6 +3,7 @@
 #include "platform/core/JsonFile.h"
 
 #include <cmath>
+#include <limits>
 
 namespace platform {
 
@@ -71,7 +72,10 @@ bool readNumbers(const nlohmann::json& j, size_t group, std::vector<float>& out)
     out.reserve(j.size());
     for (auto& v : j) {
         if (!v.is_number()) return false;
-        out.push_back(v.get<float>());
+        // A number too large for a float would be an infinite point.
+        const double d = v.get<double>();
+        if (!(std::abs(d) <= std::numeric_limits<float>::max())) return false;
+        out.push_back(static_cast<float>(d));
     }
     return true;
 }
@@ -101,11 +105,11 @@ std::shared_ptr<Mesh> Mesh::parse(const nlohmann::json& data, const std::string&
     mesh->name = std::filesystem::path(file).stem().string();
     std::vector<float> f;
     if (!data.contains("positions") || !readNumbers(data["positions"], 3, f))
-        return fail("\"positions\" must be a list of numbers, three per vertex");
+        return fail("\"positions\" must be a list of finite numbers, three per vertex");
     for (size_t i = 0; i < f.size(); i += 3) mesh->positions.emplace_back(f[i], f[i + 1], f[i + 2]);
     if (data.contains("normals")) {
         f.clear();
-        if (!readNumbers(data["normals"], 3, f)) return fail("\"normals\" must be a list of numbers, three per vertex");
+        if (!readNumbers(data["normals"], 3, f)) return fail("\"normals\" must be a list of finite numbers, three per vertex");
         for (size_t i = 0; i < f.size(); i += 3) {
             const vec3 n(f[i], f[i + 1], f[i + 2]);
             // A zero normal would normalise to NaN and light nothing.
@@ -116,7 +120,7 @@ std::shared_ptr<Mesh> Mesh::parse(const nlohmann::json& data, const std::string&
     }
     if (data.contains("uvs")) {
         f.clear();
-        if (!readNumbers(data["uvs"], 2, f)) return fail("\"uvs\" must be a list of numbers, two per vertex");
+        if (!readNumbers(data["uvs"], 2, f)) return fail("\"uvs\" must be a list of finite numbers, two per vertex");
         for (size_t i = 0; i < f.size(); i += 2) mesh->uvs.emplace_back(f[i], f[i + 1]);
     }
     if (data.contains("submeshes") == data.contains("triangles"))

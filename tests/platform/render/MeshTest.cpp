@@ -93,6 +93,8 @@ INSTANTIATE_TEST_SUITE_P(
     Files, BadMeshes,
     testing::Values(BadMesh{R"({ "triangles": [0, 1, 2] })", "\"positions\""},
                     BadMesh{R"({ "positions": [0, 0], "triangles": [] })", "three per vertex"},
+                    BadMesh{R"({ "positions": [0, 1e39, 0], "triangles": [0, 0, 0] })", "finite numbers"},
+                    BadMesh{R"({ "positions": [0, 0, 0], "uvs": [-1e300, 0], "triangles": [] })", "finite numbers"},
                     BadMesh{R"({ "positions": [0, 0, 0], "triangles": [0, 0, 5] })", "names vertex 5"},
                     BadMesh{R"({ "positions": [0, 0, 0], "triangles": [0, 0] })", "whole triangles"},
                     BadMesh{R"({ "positions": [0, 0, 0], "triangles": [-1, 0, 0] })", "vertex indices"},

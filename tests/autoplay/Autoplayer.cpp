@@ -108,7 +108,7 @@ bool Autoplayer::frame() {
         interrupted_ = threatened_ = true;
         stick_ = vec2(0);
         note("the enemy is coming: " + evasion_.describe(feet(), eyes()));
-    } else if (watchEnemy_ && awake_ && !evading_ && !interrupted_ && noise) {
+    } else if (watchEnemy_ && awake_ && !evading_ && !interrupted_ && noise && evasion_.inHouse()) {
         // What was under way is taken up again once he has been and gone.
         ++threats_;
         interrupted_ = threatened_ = true;
@@ -190,12 +190,9 @@ bool Autoplayer::evade(double seconds, std::optional<vec3> noise) {
     note(noise ? "keeping out of his way to the noise" : "running from the enemy");
     const double start = now(), end = now() + seconds;
     double safeSince = -1, replan = 0, checkpoint = now() + 1.0;
-    // Coming to the noise, he takes his walk there at his speed; unheard so
-    // far, he may be anywhere in the house.
-    const double comes = noise ? std::min(static_cast<double>(evasion_.walkFromLastHeard(*noise) /
-                                                              std::max(evasion_.enemySpeed(), 0.5f)),
-                                          25.0)
-                               : 0.0;
+    // Coming to the noise, he takes his walk there at his speed, from where
+    // he is heard or else from the middle of the house.
+    const double comes = noise ? std::min(static_cast<double>(evasion_.comesIn(*noise)), 25.0) : 0.0;
     double arrived = -1;
     std::vector<vec3> way;
     std::size_t next = 0;

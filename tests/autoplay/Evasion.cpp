@@ -515,9 +515,16 @@ std::optional<std::vector<vec3>> Evasion::clearWay(const vec3& from, const vec3&
     return path->corners;
 }
 
-float Evasion::walkFromLastHeard(const vec3& to) {
-    if (!last_) return std::numeric_limits<float>::infinity();
-    return walkBetween(*last_, to);
+float Evasion::comesIn(const vec3& to) {
+    learnPlaces();
+    const bool heard = last_ && engine_.time().now() - lastTime_ < 1.0;
+    if (!heard && hub_ < 0) return std::numeric_limits<float>::infinity();
+    return walkBetween(heard ? *last_ : places_[hub_], to) / std::max(enemySpeed_, 0.5f);
+}
+
+bool Evasion::inHouse() const {
+    const auto* p = engine_.findObjectOfType<encerrado::Psicopata>();
+    return p && p->object().activeInHierarchy();
 }
 
 std::optional<Evasion::Refuge> Evasion::hideout(const vec3& feet, const vec3& noise,

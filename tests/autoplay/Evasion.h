@@ -71,9 +71,11 @@ public:
     // is taken to come from the middle of the house, where its ways meet.
     std::optional<Refuge> hideout(const platform::vec3& feet, const platform::vec3& noise,
                                   const std::optional<platform::vec3>& current = std::nullopt);
-    // His walk from where he was last heard or seen to `to`; infinite when
-    // he has not been.
-    float walkFromLastHeard(const platform::vec3& to);
+    // The seconds his walk to `to` takes, from where he is heard or seen,
+    // or else from the middle of the house.
+    float comesIn(const platform::vec3& to);
+    // He is in the house (a test fixture may keep him out of it).
+    bool inHouse() const;
 
     // Standing at `feet` is standing in a deadly place (with a step to spare).
     bool deadly(const platform::vec3& feet) const;

@@ -497,8 +497,7 @@ std::optional<Evasion::Refuge> Evasion::refuge(const vec3& feet, const vec3& eye
         if (!noisyOnWay(*from, r.way)) return r;
         if (!loud) loud = std::move(r);
     }
-    if (loud) return loud;
-    return std::nullopt;
+    return loud;
 }
 
 std::optional<std::vector<vec3>> Evasion::clearWay(const vec3& from, const vec3& to) {
@@ -515,11 +514,17 @@ std::optional<std::vector<vec3>> Evasion::clearWay(const vec3& from, const vec3&
     return path->corners;
 }
 
+std::optional<vec3> Evasion::comesFrom() const {
+    if (last_ && engine_.time().now() - lastTime_ < 1.0) return last_;
+    if (hub_ >= 0) return places_[hub_];
+    return std::nullopt;
+}
+
 float Evasion::comesIn(const vec3& to) {
     learnPlaces();
-    const bool heard = last_ && engine_.time().now() - lastTime_ < 1.0;
-    if (!heard && hub_ < 0) return std::numeric_limits<float>::infinity();
-    return walkBetween(heard ? *last_ : places_[hub_], to) / std::max(enemySpeed_, 0.5f);
+    const auto start = comesFrom();
+    if (!start) return std::numeric_limits<float>::infinity();
+    return walkBetween(*start, to) / std::max(enemySpeed_, 0.5f);
 }
 
 bool Evasion::inHouse() const {
@@ -542,9 +547,8 @@ std::optional<Evasion::Refuge> Evasion::hideout(const vec3& feet, const vec3& no
     walk(noise, fromNoise, nullptr);
     // His way to the noise, with how far along it each of its places lies.
     std::vector<int> route;
-    const bool heard = last_ && engine_.time().now() - lastTime_ < 1.0;
-    if (heard || hub_ >= 0) {
-        walk(heard ? *last_ : places_[hub_], his, &hisBefore);
+    if (const auto start = comesFrom()) {
+        walk(*start, his, &hisBefore);
         if (std::isfinite(his[target]))
             for (int n = target; n >= 0; n = hisBefore[n]) route.push_back(n);
         std::reverse(route.begin(), route.end());
@@ -581,8 +585,7 @@ std::optional<Evasion::Refuge> Evasion::hideout(const vec3& feet, const vec3& no
             continue;
         // Nowhere on the way within his reach or his sight as he comes.
         bool met = false;
-        for (int n = static_cast<int>(k); n >= 0 && !met; n = before[n]) {
-            if (route.empty()) break;
+        for (int n = static_cast<int>(k); !route.empty() && n >= 0 && !met; n = before[n]) {
             const vec3 him = hisPlace(mine[n] / playerSpeed);
             const float apart = glm::distance(him, places_[n]);
             met = apart < 4.0f || (apart < 10.0f && inSight(him + vec3(0, eyeHeight, 0), places_[n] + vec3(0, 1.0f, 0)));
@@ -601,8 +604,8 @@ std::optional<Evasion::Refuge> Evasion::hideout(const vec3& feet, const vec3& no
         const std::size_t k = choices[n].k;
         auto way = clearWay(*from, places_[k]);
         if (!way || noisyOnWay(*from, *way)) continue;
-        return Refuge{places_[k], 0, std::isfinite(his.empty() ? 0.0f : his[k]) && !his.empty() ? his[k] : 0.0f,
-                      std::move(*way), nullptr};
+        const float apart = his.empty() || !std::isfinite(his[k]) ? 0.0f : his[k];
+        return Refuge{places_[k], 0, apart, std::move(*way), nullptr};
     }
     return std::nullopt;
 }

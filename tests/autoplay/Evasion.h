@@ -146,6 +146,9 @@ private:
     bool open(const Hole& h) const;
     // Where he was, to tell his speed.
     std::optional<platform::vec3> last_;
+    // Where his walk to a noise is reckoned from: where he was just heard or
+    // seen, or else the middle of the house; none before the places are learnt.
+    std::optional<platform::vec3> comesFrom() const;
     // The corners of the mesh's way to a point, clear of the deadly places.
     std::optional<std::vector<platform::vec3>> clearWay(const platform::vec3& from, const platform::vec3& to);
     double lastTime_ = 0;
